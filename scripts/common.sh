@@ -1,0 +1,58 @@
+# Shared steps of run.sh and test.sh: Debian packages, build, install.
+# Sourced, not run.
+
+ONDARA_SRC=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+ONDARA_BUILD=${ONDARA_BUILD:-$ONDARA_SRC/build}
+ONDARA_HOME=${ONDARA_HOME:-$HOME/ondara}
+
+DEBIAN_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
+                 googletest libgtest-dev fonts-liberation)
+
+ensure_packages() {
+    local missing=()
+    for p in "${DEBIAN_PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installo i pacchetti mancanti: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
+}
+
+build_suite() {
+    local tests=${1:-ON}
+    cmake -S "$ONDARA_SRC" -B "$ONDARA_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DONDARA_TESTS="$tests" >/dev/null
+    cmake --build "$ONDARA_BUILD" --parallel "$(nproc)"
+}
+
+# Installs into ONDARA_HOME and writes the settings file when it is missing.
+install_suite() {
+    local folder="${ONDARA_HOME%/}/"
+    case "$folder" in
+        *" "*) echo "La cartella di installazione non puo' contenere spazi: $folder" >&2; return 1 ;;
+    esac
+    if [ ${#folder} -gt 49 ]; then
+        echo "La cartella di installazione e' troppo lunga (massimo 49 caratteri): $folder" >&2
+        return 1
+    fi
+    cmake --install "$ONDARA_BUILD" --prefix "$folder" >/dev/null
+    local config="${XDG_CONFIG_HOME:-$HOME/.config}/ondara"
+    mkdir -p "$config"
+    if [ ! -f "$config/Ondara.INI" ]; then
+        printf '%-50s' "$folder" >"$config/Ondara.INI"
+        echo "Scritto il file delle impostazioni $config/Ondara.INI"
+    fi
+}
+
+# The folder of a program inside the install folder.
+program_folder() {
+    case "$1" in
+        ondatempo | ondaritardo) echo "ondatempo" ;;
+        ondadist | ondadistacco) echo "ondadist" ;;
+        reale) echo "reale" ;;
+        *) echo "." ;;
+    esac
+}

@@ -1,0 +1,24 @@
+// The compacting copy of an open archive to a new file.
+#pragma once
+
+#include <string>
+
+#include "archive/record_file.h"
+#include "archive/records.h"
+
+namespace ondara {
+
+enum class CopyResult {
+    Ok,
+    EmptySource,   // record 1 cannot be read: "ARCHIVIO VUOTO"
+    SameFile,      // the target is the open archive itself
+    OpenFailed,    // the target cannot be opened or created
+    WriteFailed,   // a record of the target could not be written
+};
+
+// Copies header and live boats, renumbered from record 2, and ends the copy
+// with a real EndMarker. errorText receives the system's reason on failure.
+CopyResult copyArchiveCompacting(const RecordFile& source, const std::string& targetPath, BoatCut cut,
+                                 std::string* errorText = nullptr);
+
+}  // namespace ondara

@@ -1,0 +1,106 @@
+#include "archive/record_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+namespace ondara {
+
+RecordFile::~RecordFile() { close(); }
+
+RecordFile::RecordFile(RecordFile&& o) noexcept
+    : fd_(std::exchange(o.fd_, -1)), recordLength_(o.recordLength_), path_(std::move(o.path_)) {}
+
+RecordFile& RecordFile::operator=(RecordFile&& o) noexcept {
+    if (this != &o) {
+        close();
+        fd_ = std::exchange(o.fd_, -1);
+        recordLength_ = o.recordLength_;
+        path_ = std::move(o.path_);
+    }
+    return *this;
+}
+
+bool RecordFile::open(const std::string& path, int recordLength) {
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        lastError_ = std::strerror(errno);
+        return false;
+    }
+    close();
+    fd_ = fd;
+    recordLength_ = recordLength;
+    path_ = path;
+    return true;
+}
+
+void RecordFile::close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
+
+bool RecordFile::read(int n, std::string& out) const {
+    if (fd_ < 0 || n < 1) return false;
+    std::string buf(static_cast<std::size_t>(recordLength_), '\0');
+    off_t off = static_cast<off_t>(n - 1) * recordLength_;
+    std::size_t got = 0;
+    while (got < buf.size()) {
+        ssize_t r = ::pread(fd_, buf.data() + got, buf.size() - got, off + static_cast<off_t>(got));
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            lastError_ = std::strerror(errno);
+            return false;
+        }
+        if (r == 0) return false;
+        got += static_cast<std::size_t>(r);
+    }
+    out = std::move(buf);
+    return true;
+}
+
+bool RecordFile::write(int n, const std::string& data) {
+    if (fd_ < 0 || n < 1) {
+        lastError_ = "file not open";
+        return false;
+    }
+    std::string buf = data.substr(0, static_cast<std::size_t>(recordLength_));
+    buf.resize(static_cast<std::size_t>(recordLength_), '\0');
+    off_t off = static_cast<off_t>(n - 1) * recordLength_;
+    std::size_t done = 0;
+    while (done < buf.size()) {
+        ssize_t w = ::pwrite(fd_, buf.data() + done, buf.size() - done, off + static_cast<off_t>(done));
+        if (w < 0) {
+            if (errno == EINTR) continue;
+            lastError_ = std::strerror(errno);
+            return false;
+        }
+        done += static_cast<std::size_t>(w);
+    }
+    return true;
+}
+
+std::int64_t RecordFile::recordCount() const {
+    if (fd_ < 0 || recordLength_ <= 0) return 0;
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0) return 0;
+    return st.st_size / recordLength_;
+}
+
+bool RecordFile::isSameFileAs(const std::string& otherPath) const {
+    if (fd_ < 0) return false;
+    struct stat a {}, b {};
+    if (::fstat(fd_, &a) != 0 || ::stat(otherPath.c_str(), &b) != 0) return false;
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+bool sameFile(const std::string& a, const std::string& b) {
+    struct stat sa {}, sb {};
+    if (::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0) return false;
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+}  // namespace ondara

@@ -1,0 +1,233 @@
+#include "handicap/form1.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+#include "archive/archive_copy.h"
+#include "platform/cp1252.h"
+#include "ui_common/print_font.h"
+
+namespace ondara::handicap {
+
+namespace {
+const QString kEmpty = QStringLiteral("L' archivio barche e' vuoto");
+}
+
+Form1::Form1(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form1")) {
+    const MainMenuTexts& t = app.profile().mainMenu;
+    setWindowTitle(t.caption);
+
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName(QStringLiteral("menuBar"));
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("file"));
+    auto act = [this](QWidget* owner, const QString& name, const QString& text, void (Form1::*slot)()) {
+        QAction* a = new QAction(text, owner);
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, slot);
+        owner->addAction(a);
+        return a;
+    };
+    act(file, QStringLiteral("apri1"), QStringLiteral("Apri archivio pre&esistente"), &Form1::apri1_Click);
+    act(file, QStringLiteral("apri2"), QStringLiteral("Apri archivio &nuovo"), &Form1::apri2_Click);
+    act(file, QStringLiteral("copia1"), QStringLiteral("&Crea copia con nome"), &Form1::copia1_Click);
+    act(file, QStringLiteral("webpag"), t.webpag, &Form1::webpag_Click);
+    act(bar, QStringLiteral("AIUT1"), QStringLiteral("&Aiuto"), &Form1::AIUT1_Click);
+    act(bar, QStringLiteral("stampa1"), QStringLiteral("Caratteri &Stamp."), &Form1::stampa1_Click);
+    act(bar, QStringLiteral("INFO"), QStringLiteral("&Informazioni"), &Form1::INFO_Click);
+    act(bar, QStringLiteral("guida"), QStringLiteral("&Guida generale"), &Form1::guida_Click);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setMenuBar(bar);
+    auto* frame = new QGroupBox(t.frameTitle, this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    outer->addWidget(frame);
+
+    // The background picture lies under the labels and clears the hover.
+    auto* image = new QWidget(frame);
+    image->setObjectName(QStringLiteral("Image1"));
+    image->setAutoFillBackground(true);
+    QPalette pal = image->palette();
+    pal.setColor(QPalette::Window, QColor(0xD8, 0xE8, 0xF4));
+    image->setPalette(pal);
+    auto* frameLayout = new QVBoxLayout(frame);
+    frameLayout->addWidget(image);
+    auto* col = new QVBoxLayout(image);
+
+    auto* title = new QLabel(t.frameTitle, image);
+    title->setObjectName(QStringLiteral("Label10"));
+    QFont tf = title->font();
+    tf.setBold(true);
+    tf.setPointSize(tf.pointSize() + 4);
+    title->setFont(tf);
+    title->setAlignment(Qt::AlignCenter);
+    col->addWidget(title);
+
+    label13_ = new QLabel(t.label13Start, image);
+    label13_->setObjectName(QStringLiteral("Label13"));
+    label13_->setAlignment(Qt::AlignCenter);
+    col->addWidget(label13_);
+
+    hover_ = new ui::HoverGroup(this);
+    hover_->addBackground(image);
+    static const char* names[] = {"Label1", "Label2", "Label3", "Label4", "Label5",
+                                  "Label6", "Label7", "Label8", "Label9", "Label14"};
+    using Handler = void (Form1::*)();
+    static const Handler handlers[] = {&Form1::Label1_Click, &Form1::Label2_Click, &Form1::Label3_Click,
+                                       &Form1::Label4_Click, &Form1::Label5_Click, &Form1::Label6_Click,
+                                       &Form1::Label7_Click, &Form1::Label8_Click, &Form1::Label9_Click,
+                                       &Form1::Label14_Click};
+    for (int i = 0; i < 10; ++i) {
+        auto* l = new ui::MenuLabel(QString::fromLatin1(names[i]), t.labels.value(i), image);
+        QFont f = l->font();
+        f.setPointSize(f.pointSize() + 2);
+        l->setFont(f);
+        connect(l, &ui::MenuLabel::clicked, this, handlers[i]);
+        hover_->add(l);
+        col->addWidget(l);
+    }
+    resize(560, 520);
+}
+
+void Form1::archiveChanged() {
+    label13_->setText(QStringLiteral("  ") + app().state().ArchiveName + QString(11, ' '));
+}
+
+bool Form1::gate() { return app().verificaArchivio(kEmpty); }
+
+// ---- File menu -------------------------------------------------------------
+
+void Form1::apri1_Click() {
+    HandicapState& s = app().state();
+    const Profile& p = app().profile();
+    if (!p.mainMenu.openKeepsDialogTitle) s.cmd1Title = p.mainMenu.openTitle;
+    platform::FileDialogRequest r;
+    r.kind = platform::FileDialogRequest::Kind::Open;
+    r.title = s.cmd1Title;
+    r.filter = p.archiveFilter;
+    r.startFolder = QString::fromStdString(s.dialogFolder);
+    r.mustExist = true;
+    std::optional<QString> chosen = app().platform().fileDialog(r);
+    if (!chosen || chosen->isEmpty()) return;
+    // Captions show the name in upper case; the file is opened as chosen.
+    app().openArchive(chosen->toStdString(), chosen->toUpper());
+}
+
+void Form1::apri2_Click() {
+    HandicapState& s = app().state();
+    const Profile& p = app().profile();
+    s.cmd1Title = p.mainMenu.newTitle;
+    platform::FileDialogRequest r;
+    r.kind = platform::FileDialogRequest::Kind::Save;
+    r.title = s.cmd1Title;
+    r.filter = p.archiveFilter;
+    r.startFolder = QString::fromStdString(s.dialogFolder);
+    r.proposedName = p.newProposal;
+    r.confirmOverwrite = true;
+    std::optional<QString> chosen = app().platform().fileDialog(r);
+    if (!chosen || chosen->isEmpty()) return;
+    const QString fileName = chosen->section('/', -1);
+    if (fileName.startsWith('*') || chosen->startsWith('*')) return;
+    app().openArchive(chosen->toStdString(), chosen->toUpper());
+}
+
+void Form1::copia1_Click() {
+    HandicapState& s = app().state();
+    const Profile& p = app().profile();
+    platform::FileDialogRequest r;
+    r.kind = platform::FileDialogRequest::Kind::Save;
+    r.title = p.copyTitle;
+    r.filter = p.archiveFilter;
+    r.startFolder = QString::fromStdString(s.dialogFolder);
+    r.proposedName = s.copyName;
+    r.defaultExtension = p.extension;
+    r.confirmOverwrite = true;
+    std::optional<QString> chosen = app().platform().fileDialog(r);
+    if (!chosen || chosen->isEmpty()) return;
+    s.copyName = chosen->section('/', -1);
+    std::string why;
+    const std::string target = chosen->toStdString();
+    switch (copyArchiveCompacting(s.archive, target, p.cut, &why)) {
+        case CopyResult::Ok: break;
+        case CopyResult::EmptySource: app().platform().inform(QStringLiteral("ARCHIVIO VUOTO")); break;
+        case CopyResult::SameFile:
+            app().platform().inform(
+                QStringLiteral("Non si puo' copiare l'archivio aperto su se stesso: scegliere un altro nome."),
+                platform::Icon::Warning);
+            break;
+        case CopyResult::OpenFailed:
+        case CopyResult::WriteFailed: app().fileError(target, why); break;
+    }
+}
+
+void Form1::webpag_Click() {
+    if (!gate()) return;
+    app().showWindow(QStringLiteral("Form23"));
+}
+
+void Form1::AIUT1_Click() { app().mostraGuida(app().profile().helpMain); }
+void Form1::INFO_Click() { app().mostraGuida(app().profile().helpInfo); }
+void Form1::guida_Click() { app().mostraGuida(app().profile().helpGeneral); }
+
+void Form1::stampa1_Click() {
+    HandicapState& s = app().state();
+    ui::scegliCaratteriStampa(app().platform(), app().profile().fontDialogTitle, s.PrintFont, s.PrintFont);
+}
+
+// ---- Main menu -------------------------------------------------------------
+
+void Form1::Label1_Click() { app().showWindow(QStringLiteral("Form2")); }
+
+void Form1::Label2_Click() {
+    app().state().RecPos = 2;
+    if (!gate()) return;
+    app().showWindow(QStringLiteral("Form7"));
+}
+
+void Form1::Label3_Click() {
+    if (!gate()) return;
+    app().showWindow(QStringLiteral("Form21"));
+}
+
+void Form1::Label4_Click() {
+    if (!gate()) return;
+    app().state().RankingMode = 1;
+    app().showWindow(QStringLiteral("Form11"));
+}
+
+void Form1::Label5_Click() {
+    if (!gate()) return;
+    app().state().RankingMode = 2;
+    app().showWindow(QStringLiteral("Form11"));
+}
+
+void Form1::Label6_Click() {
+    if (!gate()) return;
+    app().state().SeriesMode = 1;
+    app().showWindow(QStringLiteral("Form13"));
+}
+
+void Form1::Label7_Click() {
+    if (!gate()) return;
+    app().state().SeriesMode = 2;
+    app().showWindow(QStringLiteral("Form13"));
+}
+
+void Form1::Label8_Click() {
+    if (!gate()) return;
+    app().showWindow(app().state().HeaderBuffer.penaltyByPercentage() ? QStringLiteral("Form24")
+                                                                       : QStringLiteral("Form14"));
+}
+
+void Form1::Label9_Click() { app().showWindow(QStringLiteral("Form17")); }
+
+void Form1::Label14_Click() { app().exit(0); }
+
+void Form1::closeEvent(QCloseEvent* e) {
+    HandicapWindow::closeEvent(e);
+    if (!app().hasExited()) app().exit(0);
+}
+
+}  // namespace ondara::handicap

@@ -1,0 +1,54 @@
+// The program-wide state of a handicap scorer run. One object, owned by
+// the application object; windows pass their modes through it.
+#pragma once
+
+#include <string>
+
+#include "archive/record_file.h"
+#include "archive/records.h"
+#include "platform/platform.h"
+
+namespace ondara::handicap {
+
+struct HandicapState {
+    explicit HandicapState(BoatCut cut) : BoatBuffer(cut), BoatBuffer2(cut) {}
+
+    std::string InstallFolder;
+    std::string DataFolder;   // ends with "/"
+    QString ArchiveName;      // as shown in captions
+    RecordFile archive;       // channel 1, open for the whole run
+
+    int RecPos = 1;
+    EventHeader HeaderBuffer;
+    BoatRec BoatBuffer;
+    BoatRec BoatBuffer2;
+
+    int RankingMode = 0;  // 1/2 printed general/groups, 11/12 web files
+    int SeriesMode = 0;
+    int RankingRace = 0;
+    int RaceNo = 0;
+    int EntryMode = 0;
+    std::string HelpFile;
+
+    // PrintFontName, PrintFontSize, PrintFontBold, PrintFontItalic.
+    platform::FontChoice PrintFont{QStringLiteral("TIMES NEW ROMAN"), 11, false, false};
+
+    // -- archive menu, sorts, help viewer
+
+    // -- boat entry and deletion
+
+    // -- event header and race table
+
+    // -- race data and arrival entry
+
+    // -- race classification and race chooser
+
+    // -- end of areas
+
+    // The file dialogs' start folder and the copy's last chosen name.
+    std::string dialogFolder;
+    QString cmd1Title;
+    QString copyName;
+};
+
+}  // namespace ondara::handicap

@@ -1,0 +1,207 @@
+#include "platform/qt_platform.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QFontMetricsF>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+
+namespace ondara::platform {
+
+QString qtNameFilters(const QString& filter) {
+    QStringList parts = filter.split('|');
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList pats;
+        for (const QString& p : parts[i + 1].split(';', Qt::SkipEmptyParts)) {
+            pats << p.trimmed();
+            if (p.trimmed().toLower() != p.trimmed()) pats << p.trimmed().toLower();
+        }
+        out << QStringLiteral("%1 (%2)").arg(parts[i], pats.join(' '));
+    }
+    return out.join(QStringLiteral(";;"));
+}
+
+// ---- printer -------------------------------------------------------------
+
+QtPrinter::QtPrinter(QtPlatform& platform, QString pdfFolder)
+    : platform_(platform), pdfFolder_(std::move(pdfFolder)) {}
+QtPrinter::~QtPrinter() {
+    if (painter_) painter_->end();
+}
+
+bool QtPrinter::beginJob(const QString& documentName, QString* errorText) {
+    if (painter_) endJob();
+    pdfPath_.clear();
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer_->setDocName(documentName);
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        QString folder = pdfFolder_.isEmpty() ? QDir::currentPath() + "/stampe" : pdfFolder_;
+        if (!QDir().mkpath(folder)) {
+            if (errorText) *errorText = folder;
+            printer_.reset();
+            return false;
+        }
+        QString base = documentName.isEmpty() ? QStringLiteral("stampa") : documentName;
+        base.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]+")), QStringLiteral("_"));
+        QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+        QString path = QDir(folder).filePath(base + "-" + stamp + ".pdf");
+        for (int n = 2; QFileInfo::exists(path); ++n)
+            path = QDir(folder).filePath(base + "-" + stamp + "-" + QString::number(n) + ".pdf");
+        printer_->setOutputFormat(QPrinter::PdfFormat);
+        printer_->setOutputFileName(path);
+        pdfPath_ = path;
+    }
+    painter_ = std::make_unique<QPainter>();
+    if (!painter_->begin(printer_.get())) {
+        if (errorText) *errorText = pdfPath_.isEmpty() ? printer_->printerName() : pdfPath_;
+        painter_.reset();
+        printer_.reset();
+        return false;
+    }
+    return true;
+}
+
+double QtPrinter::toDevice() const { return printer_ ? printer_->resolution() / 72.0 : 1.0; }
+
+void QtPrinter::setFont(const QString& name, double size, bool bold, bool italic) {
+    if (!painter_) return;
+    QFont f(name);
+    f.setPointSizeF(size);
+    f.setBold(bold);
+    f.setItalic(italic);
+    painter_->setFont(f);
+}
+
+double QtPrinter::averageCharWidth() const {
+    if (!painter_) return 6.0;
+    QFontMetricsF fm(painter_->font(), printer_.get());
+    return fm.averageCharWidth() / toDevice();
+}
+
+double QtPrinter::lineHeight() const {
+    if (!painter_) return 12.0;
+    QFontMetricsF fm(painter_->font(), printer_.get());
+    return fm.lineSpacing() / toDevice();
+}
+
+double QtPrinter::pageWidth() const {
+    return printer_ ? printer_->pageRect(QPrinter::Point).width() : 595.0;
+}
+double QtPrinter::pageHeight() const {
+    return printer_ ? printer_->pageRect(QPrinter::Point).height() : 842.0;
+}
+
+void QtPrinter::drawText(double x, double y, const QString& text) {
+    if (!painter_) return;
+    QFontMetricsF fm(painter_->font(), printer_.get());
+    const double k = toDevice();
+    // Clip to the page: long lines are cut, never wrapped.
+    painter_->setClipRect(QRectF(0, 0, pageWidth() * k, pageHeight() * k));
+    painter_->drawText(QPointF(x * k, y * k + fm.ascent()), text);
+}
+
+void QtPrinter::newPage() {
+    if (printer_) printer_->newPage();
+}
+
+void QtPrinter::endJob() {
+    if (!painter_) return;
+    painter_->end();
+    painter_.reset();
+    printer_.reset();
+    if (!pdfPath_.isEmpty())
+        platform_.inform(QStringLiteral("Nessuna stampante: la stampa e' stata salvata in\n") + pdfPath_,
+                         Icon::Information);
+}
+
+// ---- platform ------------------------------------------------------------
+
+QtPlatform::QtPlatform(QString pdfFolder) : printer_(std::make_unique<QtPrinter>(*this, std::move(pdfFolder))) {}
+QtPlatform::~QtPlatform() = default;
+
+Answer QtPlatform::message(const MessageRequest& r) {
+    QMessageBox box(parent_);
+    box.setText(r.text);
+    box.setWindowTitle(r.title.isEmpty() ? QApplication::applicationName() : r.title);
+    switch (r.icon) {
+        case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
+        case Icon::Question: box.setIcon(QMessageBox::Question); break;
+        case Icon::Warning: box.setIcon(QMessageBox::Warning); break;
+        case Icon::Information: box.setIcon(QMessageBox::Information); break;
+        case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
+    }
+    QMap<QAbstractButton*, Answer> answers;
+    auto add = [&](QMessageBox::StandardButton b, Answer a) {
+        QAbstractButton* btn = box.addButton(b);
+        answers[btn] = a;
+        if (a == r.defaultButton) box.setDefaultButton(static_cast<QPushButton*>(btn));
+    };
+    switch (r.buttons) {
+        case Buttons::Ok: add(QMessageBox::Ok, Answer::Ok); break;
+        case Buttons::YesNo:
+            add(QMessageBox::Yes, Answer::Yes);
+            add(QMessageBox::No, Answer::No);
+            break;
+        case Buttons::OkCancel:
+            add(QMessageBox::Ok, Answer::Ok);
+            add(QMessageBox::Cancel, Answer::Cancel);
+            break;
+    }
+    box.exec();
+    auto it = answers.find(box.clickedButton());
+    if (it != answers.end()) return *it;
+    return r.buttons == Buttons::YesNo ? Answer::No : (r.buttons == Buttons::OkCancel ? Answer::Cancel : Answer::Ok);
+}
+
+std::optional<QString> QtPlatform::fileDialog(const FileDialogRequest& r) {
+    QFileDialog dlg(parent_, r.title, r.startFolder);
+    dlg.setNameFilter(qtNameFilters(r.filter));
+    if (r.kind == FileDialogRequest::Kind::Open) {
+        dlg.setAcceptMode(QFileDialog::AcceptOpen);
+        dlg.setFileMode(r.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    } else {
+        dlg.setAcceptMode(QFileDialog::AcceptSave);
+        dlg.setFileMode(QFileDialog::AnyFile);
+        dlg.setOption(QFileDialog::DontConfirmOverwrite, !r.confirmOverwrite);
+    }
+    if (!r.defaultExtension.isEmpty()) dlg.setDefaultSuffix(r.defaultExtension);
+    if (!r.proposedName.isEmpty() && !r.proposedName.startsWith('*')) dlg.selectFile(r.proposedName);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
+    return dlg.selectedFiles().first();
+}
+
+std::optional<FontChoice> QtPlatform::fontDialog(const QString& title, const FontChoice& initial) {
+    QFont f(initial.name);
+    if (initial.size > 0) f.setPointSizeF(initial.size);
+    f.setBold(initial.bold);
+    f.setItalic(initial.italic);
+    bool ok = false;
+    QFont chosen = QFontDialog::getFont(&ok, f, parent_, title, QFontDialog::ScalableFonts);
+    if (!ok) return std::nullopt;
+    return FontChoice{chosen.family(), chosen.pointSizeF(), chosen.bold(), chosen.italic()};
+}
+
+bool QtPlatform::startProgram(const QString& program, const QString& workingFolder) {
+    return QProcess::startDetached(program, {}, workingFolder);
+}
+
+void QtPlatform::setBusy(bool busy) {
+    if (busy) {
+        ++busyDepth_;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else if (busyDepth_ > 0) {
+        --busyDepth_;
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+}  // namespace ondara::platform

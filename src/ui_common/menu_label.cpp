@@ -1,0 +1,60 @@
+#include "ui_common/menu_label.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+
+namespace ondara::ui {
+
+MenuLabel::MenuLabel(const QString& objectName, const QString& caption, QWidget* parent) : QLabel(caption, parent) {
+    setObjectName(objectName);
+    setMouseTracking(true);
+    setCursor(Qt::PointingHandCursor);
+    setFrameShape(QFrame::NoFrame);
+}
+
+void MenuLabel::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
+    QLabel::mouseReleaseEvent(e);
+}
+
+void MenuLabel::mouseMoveEvent(QMouseEvent* e) {
+    emit hovered();
+    QLabel::mouseMoveEvent(e);
+}
+
+void MenuLabel::enterEvent(QEnterEvent* e) {
+    emit hovered();
+    QLabel::enterEvent(e);
+}
+
+void HoverGroup::add(MenuLabel* label) {
+    labels_.append(label);
+    connect(label, &MenuLabel::hovered, this, [this, label] { highlight(label); });
+}
+
+void HoverGroup::addBackground(QWidget* background) {
+    background->setMouseTracking(true);
+    background->installEventFilter(this);
+}
+
+void HoverGroup::highlight(MenuLabel* label) {
+    current_ = label;
+    for (auto& l : labels_) {
+        if (!l) continue;
+        l->setFrameShape(l == label ? QFrame::Box : QFrame::NoFrame);
+        l->setLineWidth(1);
+    }
+}
+
+bool HoverGroup::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
+        // Only the background itself, not a label lying on it.
+        bool onLabel = false;
+        for (auto& l : labels_)
+            if (l && l == watched) onLabel = true;
+        if (!onLabel) highlight(nullptr);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace ondara::ui

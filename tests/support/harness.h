@@ -1,0 +1,102 @@
+// The one way window tests are written.
+//
+//   TempInstall inst;                         // temp install folder + settings file
+//   inst.writeArchive("BARCHE2.CHS", header, {boat1, boat2});  // optional fixture
+//   HandicapProgram prog(inst);               // ondatempo (or Profile::timeOnDistance())
+//   ASSERT_TRUE(prog.start());                // runs the start-up, shows Form1
+//   prog.click("Form1", "Label4");            // labels, buttons, actions by object name
+//   prog.type("Form3", "TXTNAZIONE", "ita");  // real key events into a text box
+//   prog.platform.lastMessage();              // what the message boxes said
+//
+// Windows are found by name through the program's registry, controls by
+// object name inside them. Each test runs headless (offscreen platform).
+#pragma once
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "archive/record_file.h"
+#include "archive/records.h"
+#include "handicap/handicap_app.h"
+#include "support/scripted_platform.h"
+
+namespace ondara::testing {
+
+// A temporary install folder with ondatempo/ and ondadist/ data folders and
+// the settings file pointing at it (XDG_CONFIG_HOME is set to a temp folder).
+class TempInstall {
+public:
+    TempInstall();
+    ~TempInstall();
+    std::string root() const;          // temp folder
+    std::string installFolder() const; // ends with "/"
+    std::string dataFolder(const handicap::Profile& p = handicap::Profile::timeOnTime()) const;
+    std::string configFolder() const;  // the settings file's folder, ends with "/"
+    void writeSettings(const std::string& text);  // raw bytes of Ondara.INI
+    void removeSettings();
+
+    // Writes an archive into the data folder (or at an absolute path):
+    // header, boats from record 2, then the EndMarker unless withMarker is false.
+    std::string writeArchive(const std::string& name, const EventHeader& header, const std::vector<BoatRec>& boats,
+                             BoatCut cut = BoatCut::Cut6, bool withMarker = true) const;
+    std::string pathOf(const std::string& name, const handicap::Profile& p = handicap::Profile::timeOnTime()) const;
+
+private:
+    QTemporaryDir dir_;
+    QByteArray oldConfig_;
+    bool hadConfig_ = false;
+};
+
+// A boat record with the given key and name; other fields blank or zero.
+BoatRec makeBoat(const std::string& nation, const std::string& sail, const std::string& name,
+                 const std::string& rating = "1.000", BoatCut cut = BoatCut::Cut6);
+// An event header with a name and default scoring.
+EventHeader makeHeader(const std::string& name = "REGATA DI PROVA", int racesRun = 0);
+
+// Reads record n of a file (empty when missing) and decodes helpers.
+std::string readRecord(const std::string& path, int n, int recordLength = RecordLength);
+BoatRec readBoatAt(const std::string& path, int n, BoatCut cut = BoatCut::Cut6);
+EventHeader readHeaderAt(const std::string& path);
+std::int64_t recordCountOf(const std::string& path, int recordLength = RecordLength);
+QByteArray fileBytes(const std::string& path);
+
+// Runs a handicap scorer in-process against a TempInstall.
+class HandicapProgram {
+public:
+    explicit HandicapProgram(TempInstall& install,
+                             const handicap::Profile& profile = handicap::Profile::timeOnTime());
+    ~HandicapProgram();
+
+    bool start();
+    handicap::HandicapApp& app() { return *app_; }
+    handicap::HandicapState& state() { return app_->state(); }
+
+    QWidget* window(const QString& name) const;
+    QObject* control(const QString& windowName, const QString& controlName) const;
+    template <class T>
+    T* control(const QString& windowName, const QString& controlName) const {
+        return qobject_cast<T*>(control(windowName, controlName));
+    }
+    // Clicks a menu label, button or option, or triggers an action.
+    void click(const QString& windowName, const QString& controlName);
+    // Gives the box the focus and types the text as key presses.
+    void type(const QString& windowName, const QString& controlName, const QString& text);
+    // Replaces the box's text at once (as a paste would).
+    void setText(const QString& windowName, const QString& controlName, const QString& text);
+    QString text(const QString& windowName, const QString& controlName) const;
+    // Delivers pending deferred deletions, so closed windows are gone.
+    static void settle();
+
+    ScriptedPlatform platform;
+
+private:
+    TempInstall& install_;
+    std::unique_ptr<handicap::HandicapApp> app_;
+};
+
+}  // namespace ondara::testing
