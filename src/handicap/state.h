@@ -36,6 +36,7 @@ struct HandicapState {
     // -- archive menu, sorts, help viewer
 
     // -- boat entry and deletion
+    int AddMode = 0;  // 1: the boat entry opens in add mode, 0: create mode
 
     // -- event header and race table
 
