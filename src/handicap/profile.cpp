@@ -11,6 +11,7 @@ void fillAreas(Profile& p) {
     // -- boat entry and deletion
 
     // -- event header and race table
+    p.events = EventTexts::forBuild(p.build);
 
     // -- race data and arrival entry
 

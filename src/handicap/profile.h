@@ -10,6 +10,7 @@
 #include <string>
 
 #include "archive/records.h"
+#include "handicap/event_texts.h"
 
 namespace ondara::handicap {
 
@@ -56,6 +57,7 @@ struct Profile {
     // -- boat entry and deletion
 
     // -- event header and race table
+    EventTexts events;
 
     // -- race data and arrival entry
 

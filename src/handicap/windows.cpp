@@ -7,6 +7,8 @@
 // -- boat entry and deletion
 
 // -- event header and race table
+#include "handicap/form18.h"
+#include "handicap/form19.h"
 
 // -- race data and arrival entry
 
@@ -23,6 +25,8 @@ void HandicapApp::registerWindows() {
     // -- boat entry and deletion
 
     // -- event header and race table
+    windows_.add(QStringLiteral("Form18"), [this] { return new Form18(*this); });
+    windows_.add(QStringLiteral("Form19"), [this] { return new Form19(*this); });
 
     // -- race data and arrival entry
 
