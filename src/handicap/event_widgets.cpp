@@ -14,6 +14,8 @@ QLineEdit* eventBox(QWidget* parent, const QString& name, int width) {
     ui::setTypedWidth(box, width);
     const QFontMetrics fm(box->font());
     box->setMinimumWidth(fm.averageCharWidth() * (qMin(width, 30) + 3));
+    // Short boxes keep their size; a stored date wider than its typed width still fits.
+    if (width <= 10) box->setMaximumWidth(fm.averageCharWidth() * (qMax(width, 3) + 5));
     return box;
 }
 

@@ -98,6 +98,7 @@ Form19::Form19(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form19"))
         ui::controllaVirgola(Text4[r], app.platform(), t.milesComma);
         ui::controllaVirgola(Text5[r], app.platform(), t.coefficientComma);
     }
+    grid->setColumnStretch(7, 1);
     for (QLineEdit* box : findChildren<QLineEdit*>()) ui::svuotaAlPrimoTasto(box, firstKey);
 
     auto* buttons = new QHBoxLayout;
