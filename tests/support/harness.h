@@ -85,7 +85,8 @@ public:
     }
     // Clicks a menu label, button or option, or triggers an action.
     void click(const QString& windowName, const QString& controlName);
-    // Gives the box the focus and types the text as key presses.
+    // Gives the box the focus and types the text as key presses. The
+    // window is made active first, so the boxes see focus-in and focus-out.
     void type(const QString& windowName, const QString& controlName, const QString& text);
     // Gives the box the focus without typing (a click into it); the box
     // that had it loses it.
