@@ -10,6 +10,7 @@
 #include <string>
 
 #include "archive/records.h"
+#include "handicap/boat_entry_texts.h"
 
 namespace ondara::handicap {
 
@@ -54,6 +55,7 @@ struct Profile {
     // -- archive menu, sorts, help viewer
 
     // -- boat entry and deletion
+    BoatEntryTexts boatEntry;
 
     // -- event header and race table
 
