@@ -143,6 +143,7 @@ void Form3::prepareAdd() {
 void Form3::closeLater() {
     ready_ = false;
     leaving_ = true;
+    app().state().RecPos = 2;
     app().state().KeyCount = 0;
     QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
 }

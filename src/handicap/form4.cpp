@@ -3,7 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include "handicap/boat_entry.h"
@@ -53,12 +53,6 @@ Form4::Form4(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form4")) {
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {OK41, OK42, OK43}) buttons->addWidget(b);
     outer->addLayout(buttons);
-
-    if (t.escPressesForm4Exit) {
-        auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-        esc->setObjectName(QStringLiteral("escOK43"));
-        connect(esc, &QShortcut::activated, OK43, &QPushButton::click);
-    }
 
     resetBoxes();
 }
@@ -115,6 +109,17 @@ void Form4::OK42_Click() {
 void Form4::OK43_Click() {
     app().state().RecPos = 2;
     close();
+}
+
+// Esc anywhere in the window presses OK43 where the build says so; the
+// boxes and buttons pass the key on to the window.
+void Form4::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier &&
+        app().profile().boatEntry.escPressesForm4Exit) {
+        OK43->click();
+        return;
+    }
+    HandicapWindow::keyPressEvent(e);
 }
 
 void Form4::aiut4_Click() { app().mostraGuida(app().profile().boatEntry.help4); }

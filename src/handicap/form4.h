@@ -18,6 +18,9 @@ public:
     void OK43_Click();
     void aiut4_Click();
 
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
     void resetBoxes();
 

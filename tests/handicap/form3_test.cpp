@@ -558,3 +558,25 @@ TEST(Form3Help, HelpMenuOpensTheWindowsOwnText) {
         EXPECT_EQ(prog.state().HelpFile, cut == BoatCut::Cut6 ? "GUIDA3.TXT  " : "GUIDAD3.TXT");
     }
 }
+
+TEST(Form3Store, AFailedWriteKeepsNeitherKeyNorWindowState) {
+    TempInstall inst;
+    inst.writeArchive("BARCHE2.CHS", makeHeader(), {}, BoatCut::Cut6, false);
+    HandicapProgram prog(inst);
+    ASSERT_TRUE(prog.start());
+    // Reads give zeros, every write fails with a full disk.
+    ASSERT_TRUE(prog.app().openArchive("/dev/full", QStringLiteral("FULL")));
+    openCreate(prog);
+    enter(prog, boat("1"));
+    ASSERT_EQ(prog.platform.messages.size(), 1u);
+    EXPECT_TRUE(prog.platform.lastMessage().startsWith("Errore sul file")) << prog.platform.lastMessage().toStdString();
+    EXPECT_EQ(prog.state().KeyCount, 0);
+    EXPECT_EQ(prog.text(F3, "TXTNVELICO"), "1");  // the boxes keep what was typed
+
+    prog.setText(F3, "TXTNVELICO", QString());
+    prog.platform.clearMessages();
+    prog.click(F3, "OK32");  // the marker cannot be written: the window stays for another try
+    runPending();
+    EXPECT_TRUE(prog.platform.lastMessage().startsWith("Errore sul file"));
+    EXPECT_NE(prog.window(F3), nullptr);
+}
