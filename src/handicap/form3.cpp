@@ -53,6 +53,7 @@ Form3::Form3(HandicapApp& app)
     TXTCIRCOLO = box("TXTCIRCOLO", 5);
     TXTGRUPPO = box("TXTGRUPPO", 1);
 
+    TXTNAZIONE->setMaximumWidth(60);
     auto* sail = new QHBoxLayout;
     sail->addWidget(TXTNAZIONE);
     sail->addWidget(TXTNVELICO);

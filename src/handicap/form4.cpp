@@ -34,6 +34,7 @@ Form4::Form4(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form4")) {
     TXTNVELCANC = new QLineEdit(this);
     TXTNVELCANC->setObjectName(QStringLiteral("TXTNVELCANC"));
     TXTNVELCANC->setMaxLength(6);
+    TXTNAZCANC->setMaximumWidth(60);
     auto* boxes = new QHBoxLayout;
     boxes->addWidget(TXTNAZCANC);
     boxes->addWidget(TXTNVELCANC);
