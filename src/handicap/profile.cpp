@@ -9,6 +9,7 @@ void fillAreas(Profile& p) {
     // -- archive menu, sorts, help viewer
 
     // -- boat entry and deletion
+    p.boatEntry = BoatEntryTexts::forBuild(p.build);
 
     // -- event header and race table
     p.events = EventTexts::forBuild(p.build);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "archive/records.h"
+#include "handicap/boat_entry_texts.h"
 #include "handicap/event_texts.h"
 
 namespace ondara::handicap {
@@ -55,6 +56,7 @@ struct Profile {
     // -- archive menu, sorts, help viewer
 
     // -- boat entry and deletion
+    BoatEntryTexts boatEntry;
 
     // -- event header and race table
     EventTexts events;
