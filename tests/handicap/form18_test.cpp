@@ -171,3 +171,25 @@ TEST(Form18, WritesIntoTheArchiveOpenedMeanwhile) {
     EXPECT_EQ(readHeaderAt(other).eventName, padText("TROFEO", 30));
     EXPECT_EQ(recordCountOf(inst.pathOf("BARCHE2.CHS")), 0);
 }
+
+TEST(Form18, LeadsIntoTheBoatEntryWhichWritesFromRecordTwo) {
+    TempInstall inst;
+    HandicapProgram prog(inst);
+    ASSERT_TRUE(prog.start());
+    prog.state().AddMode = 1;
+    prog.state().RecPos = 7;
+    prog.app().showWindow(QStringLiteral("Form18"));
+    prog.type("Form18", "TXTMANIFES", "TROFEO");
+    prog.click("Form18", "OK181");
+    ASSERT_NE(prog.window("Form3"), nullptr);
+    EXPECT_TRUE(prog.control<QWidget>("Form3", "OK31")->isVisibleTo(prog.window("Form3")));
+    EXPECT_FALSE(prog.control<QWidget>("Form3", "OK33")->isVisibleTo(prog.window("Form3")));
+    prog.type("Form3", "TXTNVELICO", "123");
+    prog.type("Form3", "TXTYACHT", "ALFA");
+    prog.type("Form3", "TXTCF", "1.05");
+    prog.click("Form3", "OK31");
+    const std::string path = inst.pathOf("BARCHE2.CHS");
+    EXPECT_EQ(readHeaderAt(path).eventName, padText("TROFEO", 30));
+    EXPECT_EQ(readBoatAt(path, 2).key(), "ITA123   ");
+    EXPECT_TRUE(readBoatAt(path, 3).isEndMarker());
+}
