@@ -66,9 +66,10 @@ void HandicapApp::exit(int code) {
 
 bool HandicapApp::verificaArchivio(const QString& message) {
     std::string raw;
-    if (!state_.archive.read(1, raw)) {
-        platform_.inform(message);
-        return false;
+    switch (state_.archive.readRecord(1, raw)) {
+        case ReadStatus::Ok: break;
+        case ReadStatus::Short: platform_.inform(message); return false;
+        case ReadStatus::Error: fileError(state_.archive.path(), state_.archive.lastError()); return false;
     }
     state_.HeaderBuffer = EventHeader::decode(raw);
     return true;
@@ -76,7 +77,11 @@ bool HandicapApp::verificaArchivio(const QString& message) {
 
 bool HandicapApp::readHeader(EventHeader& out) {
     std::string raw;
-    if (!state_.archive.read(1, raw)) return false;
+    switch (state_.archive.readRecord(1, raw)) {
+        case ReadStatus::Ok: break;
+        case ReadStatus::Short: return false;
+        case ReadStatus::Error: fileError(state_.archive.path(), state_.archive.lastError()); return false;
+    }
     out = EventHeader::decode(raw);
     return true;
 }
@@ -89,7 +94,11 @@ bool HandicapApp::writeHeader(const EventHeader& h) {
 
 bool HandicapApp::readBoat(int n, BoatRec& out) {
     std::string raw;
-    if (!state_.archive.read(n, raw)) return false;
+    switch (state_.archive.readRecord(n, raw)) {
+        case ReadStatus::Ok: break;
+        case ReadStatus::Short: return false;
+        case ReadStatus::Error: fileError(state_.archive.path(), state_.archive.lastError()); return false;
+    }
     out = BoatRec::decode(raw, profile_.cut);
     return true;
 }
