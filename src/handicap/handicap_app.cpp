@@ -1,6 +1,8 @@
 #include "handicap/handicap_app.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 
 #include "archive/settings.h"
 #include "archive/text.h"
@@ -26,8 +28,10 @@ bool HandicapApp::start() {
     const std::string settings = settingsFilePath();
     InstallFolderResult inst = leggiCartellaInstallazione(settings);
     if (!inst.folder) {
+        // The path holds two separators in a row; show it as one.
         platform_.inform(QStringLiteral("Impossibile leggere il file delle impostazioni\n") +
-                             QString::fromStdString(settings) + QStringLiteral("\nIl programma termina."),
+                             QDir::cleanPath(QFile::decodeName(settings.c_str())) +
+                             QStringLiteral("\nIl programma termina."),
                          platform::Icon::Critical);
         exitCode_ = 2;
         return false;
@@ -36,7 +40,7 @@ bool HandicapApp::start() {
     state_.DataFolder = state_.InstallFolder + profile_.dataFolderName + "/";
     if (!folderExists(state_.DataFolder)) {
         platform_.inform(QStringLiteral("La cartella dei dati non esiste:\n") +
-                             QString::fromStdString(state_.DataFolder) + QStringLiteral("\nIl programma termina."),
+                             QFile::decodeName(state_.DataFolder.c_str()) + QStringLiteral("\nIl programma termina."),
                          platform::Icon::Critical);
         exitCode_ = 2;
         return false;
@@ -110,7 +114,7 @@ bool HandicapApp::writeBoat(int n, const BoatRec& b) {
 }
 
 void HandicapApp::fileError(const std::string& path, const std::string& reason) {
-    QString text = QStringLiteral("Errore sul file\n") + QString::fromStdString(path);
+    QString text = QStringLiteral("Errore sul file\n") + QFile::decodeName(path.c_str());
     if (!reason.empty()) text += QStringLiteral("\n") + QString::fromLocal8Bit(reason.c_str());
     platform_.inform(text, platform::Icon::Critical);
 }
