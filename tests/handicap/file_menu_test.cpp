@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 
@@ -309,4 +311,19 @@ TEST(PrintFont, ConfirmedChoiceIsKeptCancelChangesNothing) {
     EXPECT_EQ(prog.platform.fontRequests[2].second, courier);
     EXPECT_EQ(prog.state().PrintFont, courier);
     EXPECT_TRUE(prog.platform.messages.empty());
+}
+
+TEST(FileOpen, AReadErrorInTheGateIsShownNamingTheFile) {
+    TwoArchives t;
+    const std::string fifo = t.inst.dataFolder() + "GUASTO.CHS";  // opens, but cannot be read by position
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    t.prog.platform.answerFile(q(fifo));
+    t.prog.click("Form1", "apri1");
+    ASSERT_EQ(t.prog.state().archive.path(), fifo);
+    t.prog.platform.clearMessages();
+    t.prog.click("Form1", "Label4");
+    ASSERT_EQ(t.prog.platform.messages.size(), 1u);
+    EXPECT_TRUE(t.prog.platform.lastMessage().contains(q(fifo))) << t.prog.platform.lastMessage().toStdString();
+    EXPECT_NE(t.prog.platform.lastMessage(), kEmpty);
+    EXPECT_EQ(t.prog.state().RankingMode, 0);
 }
