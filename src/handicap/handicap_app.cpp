@@ -60,11 +60,13 @@ bool HandicapApp::start() {
 }
 
 void HandicapApp::exit(int code) {
-    if (exited_) return;
-    exited_ = true;
+    if (exiting_) return;
+    exiting_ = true;
     exitCode_ = code;
-    state_.archive.close();
+    // Windows first: a boat entry left open still closes its archive's list.
     windows_.closeAll();
+    state_.archive.close();
+    exited_ = true;
     emit exited(code);
 }
 

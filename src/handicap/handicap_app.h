@@ -81,6 +81,7 @@ private:
     const Profile& profile_;
     HandicapState state_;
     ui::WindowRegistry windows_;
+    bool exiting_ = false;
     bool exited_ = false;
     int exitCode_ = 0;
 };
