@@ -13,6 +13,7 @@ void fillAreas(Profile& p) {
     // -- event header and race table
 
     // -- race data and arrival entry
+    p.arrivals = ArrivalTexts::forBuild(p.build);
 
     // -- race classification and race chooser
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "archive/records.h"
+#include "handicap/arrival_texts.h"
 
 namespace ondara::handicap {
 
@@ -58,6 +59,7 @@ struct Profile {
     // -- event header and race table
 
     // -- race data and arrival entry
+    ArrivalTexts arrivals;
 
     // -- race classification and race chooser
 

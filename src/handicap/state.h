@@ -41,6 +41,12 @@ struct HandicapState {
     // -- event header and race table
 
     // -- race data and arrival entry
+    // The list of times: lines 1..ArrivalCount in order of arrival, the
+    // EndKey in ArrivalKeys after the last line.
+    std::array<std::string, MaxRecordNo + 1> ArrivalKeys;
+    std::array<std::int16_t, MaxRecordNo + 1> ArrivalRecNos{};
+    std::array<double, MaxRecordNo + 1> ArrivalTimes{};
+    int ArrivalCount = 0;
 
     // -- race classification and race chooser
 

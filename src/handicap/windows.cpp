@@ -9,6 +9,10 @@
 // -- event header and race table
 
 // -- race data and arrival entry
+#include "handicap/form21.h"
+#include "handicap/form22.h"
+#include "handicap/form8.h"
+#include "handicap/form9.h"
 
 // -- race classification and race chooser
 
@@ -25,6 +29,10 @@ void HandicapApp::registerWindows() {
     // -- event header and race table
 
     // -- race data and arrival entry
+    windows_.add(QStringLiteral("Form21"), [this] { return new Form21(*this); });
+    windows_.add(QStringLiteral("Form22"), [this] { return new Form22(*this); });
+    windows_.add(QStringLiteral("Form9"), [this] { return new Form9(*this); });
+    windows_.add(QStringLiteral("Form8"), [this] { return new Form8(*this); });
 
     // -- race classification and race chooser
 
