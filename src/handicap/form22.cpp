@@ -24,6 +24,7 @@ Form22::Form22(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form22"))
     nrace_ = new QLineEdit(this);
     nrace_->setObjectName(QStringLiteral("NRACE"));
     nrace_->setMaxLength(3);
+    nrace_->setMaximumWidth(nrace_->fontMetrics().horizontalAdvance(QLatin1Char('W')) * 4 + 12);
     grid->addWidget(nrace_, 1, 1);
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("OK"));

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "handicap/form10.h"
 #include "platform/cp1252.h"
 
 namespace ondara::handicap {
@@ -48,6 +49,7 @@ Form8::Form8(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form8")) {
         auto* b = new QLineEdit(this);
         b->setObjectName(name);
         b->setMaxLength(maxLength);
+        b->setMaximumWidth(b->fontMetrics().horizontalAdvance(QLatin1Char('W')) * (maxLength + 1) + 12);
         return b;
     };
     auto* l1 = new QLabel(QStringLiteral("NUMERO VELICO"), this);
@@ -202,8 +204,7 @@ void Form8::OK83_Click() {
     const int race = session_->race();
     session_->clearStarted();
     close();
-    (void)race;
-    a.showWindow(QStringLiteral("Form10"));
+    if (auto* f10 = qobject_cast<Form10*>(a.showWindow(QStringLiteral("Form10")))) f10->makeList(race);
 }
 
 void Form8::aiut8_Click() { app().mostraGuida(app().profile().arrivals.helpForm8); }

@@ -19,7 +19,10 @@ namespace ondara::handicap {
 QLineEdit* Form9::box(const QString& name, int maxLength) {
     auto* b = new QLineEdit(this);
     b->setObjectName(name);
-    if (maxLength > 0) b->setMaxLength(maxLength);
+    if (maxLength > 0) {
+        b->setMaxLength(maxLength);
+        b->setMaximumWidth(b->fontMetrics().horizontalAdvance(QLatin1Char('W')) * (maxLength + 1) + 12);
+    }
     return b;
 }
 
