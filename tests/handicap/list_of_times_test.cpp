@@ -2,6 +2,8 @@
 #include "handicap/list_of_times.h"
 
 #include "archive/text.h"
+#include "arrivals_fixture.h"
+#include "handicap/form10.h"
 #include "support/harness.h"
 
 using namespace ondara;
@@ -102,9 +104,6 @@ TEST(ListOfTimesOrder, TimeTextIsThreePlainNumbers) {
 }
 
 // ---- Form10 ----------------------------------------------------------------
-
-#include "arrivals_fixture.h"
-#include "handicap/form10.h"
 
 namespace {
 
