@@ -10,6 +10,7 @@
 #include <string>
 
 #include "archive/records.h"
+#include "handicap/arrival_texts.h"
 #include "handicap/boat_entry_texts.h"
 #include "handicap/event_texts.h"
 
@@ -62,6 +63,7 @@ struct Profile {
     EventTexts events;
 
     // -- race data and arrival entry
+    ArrivalTexts arrivals;
 
     // -- race classification and race chooser
 
