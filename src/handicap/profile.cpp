@@ -15,6 +15,7 @@ void fillAreas(Profile& p) {
     // -- race data and arrival entry
 
     // -- race classification and race chooser
+    p.raceRanking = RaceRankingProfile::forBuild(p.build);
 
     // -- end of areas
 }

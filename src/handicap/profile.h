@@ -10,6 +10,7 @@
 #include <string>
 
 #include "archive/records.h"
+#include "handicap/race_ranking_profile.h"
 
 namespace ondara::handicap {
 
@@ -60,6 +61,7 @@ struct Profile {
     // -- race data and arrival entry
 
     // -- race classification and race chooser
+    RaceRankingProfile raceRanking;
 
     // -- end of areas
 

@@ -1,0 +1,116 @@
+#include "handicap/classifica_regata.h"
+
+#include <algorithm>
+
+#include "archive/text.h"
+
+namespace ondara::handicap {
+
+RaceSetup RaceSetup::from(const EventHeader& h, int race, CorrectionRule rule) {
+    RaceSetup s;
+    s.race = race;
+    s.rule = rule;
+    s.system = scoringSystemOf(h.scoringSystem);
+    s.coefficient = readNumber(h.raceCoefficient[race]);
+    s.miles = h.raceMiles[race];
+    s.start = raceStart(h, race);
+    return s;
+}
+
+namespace {
+
+// A scan of the boats into the work list, in archive order.
+std::vector<WorkEntry> scanEntries(const std::vector<ScannedBoat>& boats, const RaceSetup& s,
+                                   const std::vector<std::int16_t>& storedPlaces, CodeCounts& counts) {
+    std::vector<WorkEntry> list;
+    list.reserve(boats.size());
+    counts = {};
+    for (std::size_t i = 0; i < boats.size(); ++i) {
+        const BoatRec& b = boats[i].rec;
+        WorkEntry e;
+        e.recNumber = static_cast<std::int16_t>(boats[i].recNo);
+        e.boatKey = b.key();
+        e.storedPlace = storedPlaces[i];
+        e.elapsed = elapsedTime(b, s.race, s.start);
+        e.sortKey = correctedTime(s.rule, e.elapsed, readNumber(b.rating), s.miles);
+        e.code = classifiedCode(b, s.race);
+        e.boat = static_cast<int>(i);
+        if (e.code != ResultCode::None) {
+            counts.add(e.code);
+            e.sortKey = statusTime(e.code);
+        }
+        list.push_back(std::move(e));
+    }
+    return list;
+}
+
+}  // namespace
+
+RaceClassification classifyRace(const std::vector<ScannedBoat>& boats, const RaceSetup& s) {
+    const int r = s.race;
+    const int n = static_cast<int>(boats.size());
+    RaceClassification out;
+    out.points.resize(boats.size());
+    out.places.resize(boats.size());
+    for (std::size_t i = 0; i < boats.size(); ++i) {
+        out.points[i] = boats[i].rec.generalPoints[r];
+        out.places[i] = boats[i].rec.place[r];
+    }
+
+    // Points pass over the order by corrected time.
+    std::vector<WorkEntry> list = scanEntries(boats, s, out.places, out.counts);
+    exchangeSort(list, [](const WorkEntry& e) { return e.sortKey; });
+    bool havePrev = false, havePrevCoded = false;
+    std::int32_t prevKey = 0;
+    double prevPoints = 0, prevCodedPoints = 0;
+    std::int16_t prevPlace = 0, prevCodedPlace = 0;
+    for (int p = 1; p <= n; ++p) {
+        const WorkEntry& e = list[p - 1];
+        double points;
+        std::int16_t place = static_cast<std::int16_t>(p);
+        if (e.code != ResultCode::None) {
+            points = s.coefficient * codedValue(s.system, e.code, n, out.counts);
+            if (havePrevCoded && points == prevCodedPoints) place = prevCodedPlace;
+            havePrevCoded = true;
+            prevCodedPoints = points;
+            prevCodedPlace = place;
+        } else if (havePrev && e.sortKey == prevKey) {
+            points = prevPoints;
+            place = prevPlace;
+        } else {
+            points = s.coefficient * positionValue(s.system, p, n);
+        }
+        out.points[e.boat] = points;
+        if (e.code != ResultCode::None || !placeGivenByJury(boats[e.boat].rec.raceNote[r]))
+            out.places[e.boat] = place;
+        havePrev = true;
+        prevKey = e.sortKey;
+        prevPoints = points;
+        prevPlace = place;
+    }
+
+    // Print order: the archive order sorted again by the places now stored.
+    list = scanEntries(boats, s, out.places, out.counts);
+    exchangeSort(list, [](const WorkEntry& e) { return e.storedPlace; });
+    for (const WorkEntry& e : list) {
+        const BoatRec& b = boats[e.boat].rec;
+        ClassifiedRow row;
+        row.boat = e.boat;
+        row.recNumber = e.recNumber;
+        row.place = e.storedPlace;
+        row.elapsed = e.elapsed;
+        row.sortKey = e.sortKey;
+        if (e.code == ResultCode::None && placeGivenByJury(b.raceNote[r])) {
+            // Points of the place given by the jury; a place below 1 scores as 1.
+            const int k = std::max<int>(e.storedPlace, 1);
+            out.points[e.boat] = s.coefficient * positionValue(s.system, k, n);
+        }
+        row.points = out.points[e.boat];
+        row.shortRow = e.code != ResultCode::None;
+        row.note = row.shortRow ? std::string(resultCodeText(e.code)) : b.raceNote[r];
+        out.rows.push_back(std::move(row));
+    }
+    return out;
+}
+
+}  // namespace ondara::handicap
