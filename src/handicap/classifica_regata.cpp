@@ -1,8 +1,11 @@
 #include "handicap/classifica_regata.h"
 
+#include <QMetaObject>
 #include <algorithm>
 
 #include "archive/text.h"
+#include "handicap/handicap_app.h"
+#include "ui_common/banner.h"
 
 namespace ondara::handicap {
 
@@ -111,6 +114,70 @@ RaceClassification classifyRace(const std::vector<ScannedBoat>& boats, const Rac
         out.rows.push_back(std::move(row));
     }
     return out;
+}
+
+namespace {
+
+const QString kNoFont = QStringLiteral("NON E' IMPOSTATO NESSUN TIPO CARATTERE");
+const QString kPercentageLater =
+    QStringLiteral("La classifica con penalizzazioni in percentuale non e' ancora disponibile in questa versione");
+
+void closeWindow(HandicapApp& app, const QString& name) {
+    if (QWidget* w = app.windows().find(name)) w->close();
+}
+
+// The end of a run waits until the click that started it is over: the
+// chooser is not closed under its own handler, and a web chain that shows
+// the chooser again gets a new one.
+void finishRun(HandicapApp& app, bool web) {
+    QMetaObject::invokeMethod(
+        &app,
+        [&app, web] {
+            closeWindow(app, QStringLiteral("Form12"));
+            closeWindow(app, QStringLiteral("Form11"));
+            if (web && app.state().FileWebSeguente) app.state().FileWebSeguente();
+        },
+        Qt::QueuedConnection);
+}
+
+}  // namespace
+
+bool classificaRegata(HandicapApp& app) {
+    HandicapState& s = app.state();
+    const EventHeader& h = s.HeaderBuffer;
+    const int r = s.RankingRace;
+    const bool web = s.RankingMode != 1;
+
+    if (h.penaltyByPercentage()) {
+        app.platform().inform(kPercentageLater);
+        return false;
+    }
+
+    if (s.PrintFont.name.isEmpty()) {
+        app.platform().inform(kNoFont);
+        return false;
+    }
+    if (auto* banner = qobject_cast<ui::Banner*>(app.showWindow(QStringLiteral("Form12")))) banner->showNow();
+
+    BoatScan scan = scanBoats(s.archive, app.profile().cut);
+    std::vector<ScannedBoat> boats;
+    for (auto& b : scan.records)
+        if (!b.rec.isDeleted()) boats.push_back(std::move(b));
+    const RaceClassification c = classifyRace(boats, RaceSetup::from(h, r, app.profile().raceRanking.rule));
+
+    // One write per boat, with only the race's points and place changed.
+    for (std::size_t i = 0; i < boats.size(); ++i) {
+        BoatRec rec = boats[i].rec;
+        rec.generalPoints[r] = c.points[i];
+        rec.place[r] = c.places[i];
+        if (!app.writeBoat(boats[i].recNo, rec)) {
+            closeWindow(app, QStringLiteral("Form12"));
+            return false;
+        }
+    }
+
+    finishRun(app, web);
+    return true;
 }
 
 }  // namespace ondara::handicap

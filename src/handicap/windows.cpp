@@ -11,6 +11,8 @@
 // -- race data and arrival entry
 
 // -- race classification and race chooser
+#include "handicap/form11.h"
+#include "ui_common/banner.h"
 
 // -- end of areas
 
@@ -27,6 +29,10 @@ void HandicapApp::registerWindows() {
     // -- race data and arrival entry
 
     // -- race classification and race chooser
+    windows_.add(QStringLiteral("Form11"), [this] { return new Form11(*this); });
+    windows_.add(QStringLiteral("Form12"), [] {
+        return new ui::Banner(QStringLiteral("Form12"), QStringLiteral("ELABORAZIONE IN CORSO ATTENDERE...."));
+    });
 
     // -- end of areas
 }
