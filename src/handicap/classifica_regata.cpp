@@ -2,10 +2,14 @@
 
 #include <QMetaObject>
 #include <algorithm>
+#include <memory>
 
 #include "archive/text.h"
 #include "handicap/handicap_app.h"
 #include "ui_common/banner.h"
+#include "ui_common/report_format.h"
+#include "ui_common/report_header.h"
+#include "ui_common/web_text_file.h"
 
 namespace ondara::handicap {
 
@@ -118,9 +122,13 @@ RaceClassification classifyRace(const std::vector<ScannedBoat>& boats, const Rac
 
 namespace {
 
-const QString kNoFont = QStringLiteral("NON E' IMPOSTATO NESSUN TIPO CARATTERE");
 const QString kPercentageLater =
     QStringLiteral("La classifica con penalizzazioni in percentuale non e' ancora disponibile in questa versione");
+
+constexpr int kRuleLength = 142;
+const std::vector<ui::ColumnTitle> kColumns = {{6, "N.Vel"},   {20, "Gr."},     {25, "Nome Yacht"},
+                                               {57, "Skipper"}, {90, "T.Reale"}, {106, "T.Comp"},
+                                               {123, "Punti"},  {135, "Pen.Rip."}};
 
 void closeWindow(HandicapApp& app, const QString& name) {
     if (QWidget* w = app.windows().find(name)) w->close();
@@ -140,6 +148,24 @@ void finishRun(HandicapApp& app, bool web) {
         Qt::QueuedConnection);
 }
 
+void writeRows(ui::ReportPage& page, const std::vector<ScannedBoat>& boats, const RaceClassification& c) {
+    for (const ClassifiedRow& row : c.rows) {
+        const BoatRec& b = boats[row.boat].rec;
+        page.tabColumn(1).number(row.place).tabColumn(6).text(b.nation + " " + b.sailNumber);
+        page.tabColumn(21).number(b.group).tabColumn(25).text(b.yachtName).tabColumn(57).text(b.skipperName);
+        // Columns in ascending order: an item placed at a column already
+        // passed would move the rest of the row to the next line.
+        if (row.shortRow) {
+            page.tabColumn(99).text(row.note).tabColumn(123).text(ui::pointsFormat(row.points));
+        } else {
+            page.tabColumn(90).text(ui::dashTime(row.elapsed)).tabColumn(106).text(ui::dashTime(row.sortKey));
+            page.tabColumn(123).text(ui::pointsFormat(row.points)).tabColumn(135).text(row.note);
+        }
+        page.endLine();
+        if (page.paper()) page.pageBreak();
+    }
+}
+
 }  // namespace
 
 bool classificaRegata(HandicapApp& app) {
@@ -147,14 +173,23 @@ bool classificaRegata(HandicapApp& app) {
     const EventHeader& h = s.HeaderBuffer;
     const int r = s.RankingRace;
     const bool web = s.RankingMode != 1;
+    const RaceRankingProfile& texts = app.profile().raceRanking;
+    auto closeBanner = [&app] { closeWindow(app, QStringLiteral("Form12")); };
 
     if (h.penaltyByPercentage()) {
         app.platform().inform(kPercentageLater);
         return false;
     }
 
-    if (s.PrintFont.name.isEmpty()) {
-        app.platform().inform(kNoFont);
+    // The web file is made before the font check; a refused run leaves it
+    // empty and closed.
+    std::unique_ptr<ui::WebTextFile> file;
+    if (web) {
+        file = std::make_unique<ui::WebTextFile>(app.platform(), "webcl" + digits(r) + ".txt");
+        if (!file->begin()) return false;
+    }
+    if (!ui::printFontCheck(app.platform(), s.PrintFont)) {
+        if (file) file->close();
         return false;
     }
     if (auto* banner = qobject_cast<ui::Banner*>(app.showWindow(QStringLiteral("Form12")))) banner->showNow();
@@ -163,7 +198,7 @@ bool classificaRegata(HandicapApp& app) {
     std::vector<ScannedBoat> boats;
     for (auto& b : scan.records)
         if (!b.rec.isDeleted()) boats.push_back(std::move(b));
-    const RaceClassification c = classifyRace(boats, RaceSetup::from(h, r, app.profile().raceRanking.rule));
+    const RaceClassification c = classifyRace(boats, RaceSetup::from(h, r, texts.rule));
 
     // One write per boat, with only the race's points and place changed.
     for (std::size_t i = 0; i < boats.size(); ++i) {
@@ -171,11 +206,32 @@ bool classificaRegata(HandicapApp& app) {
         rec.generalPoints[r] = c.points[i];
         rec.place[r] = c.places[i];
         if (!app.writeBoat(boats[i].recNo, rec)) {
-            closeWindow(app, QStringLiteral("Form12"));
+            closeBanner();
             return false;
         }
     }
 
+    if (file) {
+        file->setColumnBlock(kRuleLength, kColumns);
+        ui::reportHeader(*file, h, r, texts.paperTitle, texts.fileTitle);
+        writeRows(*file, boats, c);
+        if (!file->close()) {
+            closeBanner();
+            return false;
+        }
+    } else {
+        ui::PrintedReport paper(app.platform(), QStringLiteral("CLASSIFICA REGATA N. ") + QString::number(r));
+        if (!paper.begin()) {
+            closeBanner();
+            return false;
+        }
+        paper.printFontSetup(s.PrintFont);
+        paper.setColumnBlock(kRuleLength, kColumns);
+        ui::reportHeader(paper, h, r, texts.paperTitle, texts.fileTitle);
+        paper.startRows(ui::linesPerPageFor(ui::ReportKind::RaceGeneral, texts.rule, s.PrintFont.size));
+        writeRows(paper, boats, c);
+        paper.end();
+    }
     finishRun(app, web);
     return true;
 }

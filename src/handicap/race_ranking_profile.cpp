@@ -8,15 +8,15 @@ RaceRankingProfile RaceRankingProfile::forBuild(Build build) {
     RaceRankingProfile p;
     if (build == Build::TimeOnDistance) {
         p.rule = CorrectionRule::TimeOnDistance;
-        p.paperTitle = QStringLiteral("CLASSIFICA  I R C  TIME/DISTANCE");
-        p.fileTitle = QStringLiteral("CLASSIFICA  I R C   TIME/DISTANCE");
+        p.paperTitle = "CLASSIFICA  I R C  TIME/DISTANCE";
+        p.fileTitle = "CLASSIFICA  I R C   TIME/DISTANCE";
         p.label1 = QStringLiteral(" DI  QUALE  REGATA  VUOI  LA    CLASSIFICA ?");
         p.raceBoxLength = 3;
         p.help = "GUIDAD11.TXT";
     } else {
         p.rule = CorrectionRule::TimeOnTime;
-        p.paperTitle = QStringLiteral("CLASSIFICA  I R C  TIME/TIME");
-        p.fileTitle = QStringLiteral("CLASSIFICA  I R C   TIME/TIME");
+        p.paperTitle = "CLASSIFICA  I R C  TIME/TIME";
+        p.fileTitle = "CLASSIFICA  I R C   TIME/TIME";
         p.label1 = QStringLiteral("DI  QUALE  REGATA  VUOI  LA  CLASSIFICA ?");
         p.raceBoxLength = 2;
         p.help = "GUIDA11.TXT";

@@ -6,20 +6,21 @@
 #include <QString>
 #include <string>
 
+#include "ui_common/report_page.h"
+
 namespace ondara::handicap {
 
 enum class Build;
 
-// How a boat's rating corrects its elapsed time.
-enum class CorrectionRule {
-    TimeOnTime,      // elapsed x time correction factor
-    TimeOnDistance,  // elapsed + (426 - seconds per mile) x miles
-};
+// How a boat's rating corrects its elapsed time: TimeOnTime elapsed x time
+// correction factor, TimeOnDistance elapsed + (426 - seconds per mile) x
+// miles. The report pages use the same rule for their lines per page.
+using CorrectionRule = ui::RatingRule;
 
 struct RaceRankingProfile {
     CorrectionRule rule = CorrectionRule::TimeOnTime;
-    QString paperTitle;  // "CLASSIFICA  I R C  TIME/TIME"
-    QString fileTitle;   // the same with three blanks before TIME
+    std::string paperTitle;  // "CLASSIFICA  I R C  TIME/TIME"
+    std::string fileTitle;   // the same with three blanks before TIME
     // Race chooser Form11.
     QString label1;
     int raceBoxLength = 2;

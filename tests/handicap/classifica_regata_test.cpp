@@ -78,8 +78,10 @@ TEST(ClassificaRegata, WritesOnlyTheRacePointsAndPlace) {
         if (rec != 1 && rec != 3 && rec != 4) return false;  // boats A, P, N
         return (at >= 202 + (r - 1) * 8 && at < 210 + (r - 1) * 8) || (at >= 410 + (r - 1) * 2 && at < 412 + (r - 1) * 2);
     };
-    for (int i = 0; i < before.size(); ++i)
-        if (!changeable(i)) ASSERT_EQ(before[i], after[i]) << "byte " << i % RecordLength << " of record " << i / RecordLength + 1;
+    for (int i = 0; i < before.size(); ++i) {
+        if (changeable(i)) continue;
+        ASSERT_EQ(before[i], after[i]) << "byte " << i % RecordLength << " of record " << i / RecordLength + 1;
+    }
 
     // LowPoint: A 1; P scores its place 1 and keeps it; N 3 + 1 = 4 at place 3.
     EXPECT_EQ(readBoatAt(path, 2).generalPoints[r], 1);
