@@ -9,8 +9,10 @@ void fillAreas(Profile& p) {
     // -- archive menu, sorts, help viewer
 
     // -- boat entry and deletion
+    p.boatEntry = BoatEntryTexts::forBuild(p.build);
 
     // -- event header and race table
+    p.events = EventTexts::forBuild(p.build);
 
     // -- race data and arrival entry
 

@@ -10,6 +10,8 @@
 #include <string>
 
 #include "archive/records.h"
+#include "handicap/boat_entry_texts.h"
+#include "handicap/event_texts.h"
 #include "handicap/race_ranking_profile.h"
 
 namespace ondara::handicap {
@@ -55,8 +57,10 @@ struct Profile {
     // -- archive menu, sorts, help viewer
 
     // -- boat entry and deletion
+    BoatEntryTexts boatEntry;
 
     // -- event header and race table
+    EventTexts events;
 
     // -- race data and arrival entry
 

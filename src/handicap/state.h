@@ -8,6 +8,7 @@
 #include "archive/record_file.h"
 #include "archive/records.h"
 #include "platform/platform.h"
+#include "ui_common/first_key.h"
 
 namespace ondara::handicap {
 
@@ -38,8 +39,11 @@ struct HandicapState {
 
     // -- boat entry and deletion
     int AddMode = 0;  // 1: the boat entry opens in add mode, 0: create mode
+    std::array<std::string, MaxRecordNo + 1> SailKeys{};  // slots 1..200, 9 characters each
+    int KeyCount = 0;
 
     // -- event header and race table
+    ui::FirstKeyFlag FirstKey;  // armed (0) at a window's load and when a box loses the focus
 
     // -- race data and arrival entry
 

@@ -5,8 +5,12 @@
 // -- archive menu, sorts, help viewer
 
 // -- boat entry and deletion
+#include "handicap/form3.h"
+#include "handicap/form4.h"
 
 // -- event header and race table
+#include "handicap/form18.h"
+#include "handicap/form19.h"
 
 // -- race data and arrival entry
 
@@ -23,8 +27,12 @@ void HandicapApp::registerWindows() {
     // -- archive menu, sorts, help viewer
 
     // -- boat entry and deletion
+    windows_.add(QStringLiteral("Form3"), [this] { return new Form3(*this); });
+    windows_.add(QStringLiteral("Form4"), [this] { return new Form4(*this); });
 
     // -- event header and race table
+    windows_.add(QStringLiteral("Form18"), [this] { return new Form18(*this); });
+    windows_.add(QStringLiteral("Form19"), [this] { return new Form19(*this); });
 
     // -- race data and arrival entry
 

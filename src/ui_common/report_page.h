@@ -142,6 +142,11 @@ public:
     int linesPerPage() const { return linesPerPage_; }
 
 protected:
+    // Back to column 1 of a new line, nothing open (a cleared surface).
+    void resetLine() {
+        x_ = 0;
+        lineOpen_ = false;
+    }
     ReportDevice& device() { return *device_; }
     const ReportDevice& device() const { return *device_; }
 
