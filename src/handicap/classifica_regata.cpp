@@ -195,6 +195,11 @@ bool classificaRegata(HandicapApp& app) {
     if (auto* banner = qobject_cast<ui::Banner*>(app.showWindow(QStringLiteral("Form12")))) banner->showNow();
 
     BoatScan scan = scanBoats(s.archive, app.profile().cut);
+    if (scan.failed()) {
+        app.fileError(s.archive.path(), scan.error);
+        closeBanner();
+        return false;
+    }
     std::vector<ScannedBoat> boats;
     for (auto& b : scan.records)
         if (!b.rec.isDeleted()) boats.push_back(std::move(b));

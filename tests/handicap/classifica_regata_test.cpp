@@ -2,6 +2,8 @@
 // into the archive, and where it stops.
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
+#include <sys/stat.h>
 
 #include "archive/text.h"
 #include "handicap/classifica_regata.h"
@@ -140,4 +142,56 @@ TEST(ClassificaRegata, WriteFailureIsReportedOnceAndStopsTheRun) {
     EXPECT_TRUE(prog.platform.printerDevice.jobs.empty());
     EXPECT_NE(prog.window("Form11"), nullptr);
     EXPECT_EQ(prog.window("Form12"), nullptr);
+}
+
+TEST(ClassificaRegata, ReadErrorStopsBeforeAnyWrite) {
+    // A fifo cannot be read by position: the scan fails at record 2.
+    TempInstall inst;
+    inst.writeArchive("BARCHE2.CHS", header(1, 1), {});
+    const std::string fifo = inst.root() + "/fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    HandicapProgram prog(inst);
+    ASSERT_TRUE(prog.start());
+    ASSERT_TRUE(prog.app().openArchive(fifo, QStringLiteral("FIFO")));
+    auto& s = prog.state();
+    s.HeaderBuffer = header(1, 1);
+    s.RankingMode = 1;
+    s.RankingRace = 1;
+    EXPECT_FALSE(handicap::classificaRegata(prog.app()));
+    HandicapProgram::runPending();
+    ASSERT_EQ(prog.platform.messages.size(), 1u);
+    EXPECT_TRUE(prog.platform.lastMessage().startsWith(QStringLiteral("Errore sul file\n") + QString::fromStdString(fifo)));
+    EXPECT_TRUE(prog.platform.printerDevice.jobs.empty());
+    EXPECT_EQ(prog.window("Form12"), nullptr);
+}
+
+TEST(ClassificaRegata, PenaltiesByPercentageAreNotClassifiedHere) {
+    for (int mode : {1, 11}) {
+        QTemporaryDir cwd;
+        const QString old = QDir::currentPath();
+        QDir::setCurrent(cwd.path());
+        EventHeader h = header(1, 1);
+        h.penaltyMode = "1";
+        TempInstall inst;
+        const std::string path = inst.writeArchive("BARCHE2.CHS", h, {finished("A", 1, 11, 0, 0)});
+        const QByteArray before = fileBytes(path);
+        HandicapProgram prog(inst);
+        ASSERT_TRUE(prog.start());
+        bool chained = false;
+        prog.state().FileWebSeguente = [&] { chained = true; };
+        prog.state().RankingMode = mode;
+        prog.app().showWindow(QStringLiteral("Form11"));
+        prog.setText("Form11", "TXTNUM", QStringLiteral("1"));
+        prog.click("Form11", "OK111");
+        HandicapProgram::runPending();
+        EXPECT_EQ(prog.platform.lastMessage(),
+                  QStringLiteral("La classifica con penalizzazioni in percentuale non e' ancora disponibile in questa "
+                                 "versione"));
+        EXPECT_EQ(fileBytes(path), before);
+        EXPECT_TRUE(prog.platform.printerDevice.jobs.empty());
+        EXPECT_FALSE(QFile::exists(cwd.path() + "/webcl1.txt"));
+        EXPECT_FALSE(chained);
+        EXPECT_NE(prog.window("Form11"), nullptr);
+        QDir::setCurrent(old);
+    }
 }
