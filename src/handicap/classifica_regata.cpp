@@ -175,6 +175,8 @@ bool classificaRegata(HandicapApp& app) {
     const bool web = s.RankingMode != 1;
     const RaceRankingProfile& texts = app.profile().raceRanking;
     auto closeBanner = [&app] { closeWindow(app, QStringLiteral("Form12")); };
+    // The chooser checks the race; the race arrays hold 1..12 only.
+    if (r < 1 || r > MaxRaces) return false;
 
     if (h.penaltyByPercentage()) {
         app.platform().inform(kPercentageLater);
