@@ -18,6 +18,7 @@ void fillAreas(Profile& p) {
     p.arrivals = ArrivalTexts::forBuild(p.build);
 
     // -- race classification and race chooser
+    p.raceRanking = RaceRankingProfile::forBuild(p.build);
 
     // -- end of areas
 }

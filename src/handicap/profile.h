@@ -13,6 +13,7 @@
 #include "handicap/arrival_texts.h"
 #include "handicap/boat_entry_texts.h"
 #include "handicap/event_texts.h"
+#include "handicap/race_ranking_profile.h"
 
 namespace ondara::handicap {
 
@@ -66,6 +67,7 @@ struct Profile {
     ArrivalTexts arrivals;
 
     // -- race classification and race chooser
+    RaceRankingProfile raceRanking;
 
     // -- end of areas
 

@@ -2,6 +2,7 @@
 // the application object; windows pass their modes through it.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "archive/record_file.h"
@@ -53,6 +54,9 @@ struct HandicapState {
     int ArrivalCount = 0;
 
     // -- race classification and race chooser
+    // Next step of the web export chain (FileWebSeguente), called at the end
+    // of a classification written as a web file; empty while no chain runs it.
+    std::function<void()> FileWebSeguente;
 
     // -- end of areas
 

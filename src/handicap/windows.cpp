@@ -20,6 +20,8 @@
 #include "handicap/form9.h"
 
 // -- race classification and race chooser
+#include "handicap/form11.h"
+#include "ui_common/banner.h"
 
 // -- end of areas
 
@@ -45,6 +47,10 @@ void HandicapApp::registerWindows() {
     windows_.add(QStringLiteral("Form10"), [this] { return new Form10(*this); });
 
     // -- race classification and race chooser
+    windows_.add(QStringLiteral("Form11"), [this] { return new Form11(*this); });
+    windows_.add(QStringLiteral("Form12"), [] {
+        return new ui::Banner(QStringLiteral("Form12"), QStringLiteral("ELABORAZIONE IN CORSO ATTENDERE...."));
+    });
 
     // -- end of areas
 }

@@ -209,4 +209,9 @@ QString HandicapProgram::text(const QString& windowName, const QString& controlN
 
 void HandicapProgram::settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
+void HandicapProgram::runPending() {
+    QCoreApplication::sendPostedEvents();
+    settle();
+}
+
 }  // namespace ondara::testing

@@ -100,6 +100,9 @@ public:
     QString text(const QString& windowName, const QString& controlName) const;
     // Delivers pending deferred deletions, so closed windows are gone.
     static void settle();
+    // Runs the calls that handlers queued for after their return (a window
+    // closed at the end of a run), then settle().
+    static void runPending();
 
     ScriptedPlatform platform;
 

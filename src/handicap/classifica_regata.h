@@ -1,0 +1,62 @@
+// The general classification of one race (penalties by places): elapsed
+// and corrected times, the order, places and points by the event's scoring
+// system times the race coefficient, the points and places written back
+// into the boats' records, and the report on paper or as "webcl<r>.txt".
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "archive/boat_scan.h"
+#include "archive/records.h"
+#include "handicap/race_scoring.h"
+
+namespace ondara::handicap {
+
+class HandicapApp;
+
+// The event's data that one race's classification uses.
+struct RaceSetup {
+    int race = 1;
+    CorrectionRule rule = CorrectionRule::TimeOnTime;
+    ScoringSystem system = ScoringSystem::HighPoint;
+    double coefficient = 0;  // value(raceCoefficient[race])
+    double miles = 0;
+    std::int32_t start = 0;
+
+    static RaceSetup from(const EventHeader& h, int race, CorrectionRule rule);
+};
+
+// One printed row, in print order.
+struct ClassifiedRow {
+    int boat = 0;                // index into the classified boats
+    std::int16_t recNumber = 0;  // the boat's record
+    std::int16_t place = 0;      // as stored after the run
+    double points = 0;
+    std::int32_t elapsed = 0;
+    std::int32_t sortKey = 0;
+    bool shortRow = false;       // a coded boat: no times
+    std::string note;            // the note column, 3 characters
+};
+
+struct RaceClassification {
+    CodeCounts counts;
+    std::vector<ClassifiedRow> rows;  // by stored place
+    // Per boat, in the order given: what the record's race fields hold
+    // after the run (a place given by penalty or redress stays).
+    std::vector<double> points;
+    std::vector<std::int16_t> places;
+};
+
+// The whole computation over the live boats in archive order; nothing is
+// read or written.
+RaceClassification classifyRace(const std::vector<ScannedBoat>& boats, const RaceSetup& setup);
+
+// ClassificaRegata: the run started by the race chooser for RankingRace,
+// with RankingMode 1 (printer) or 11 (web file). Returns false when the run
+// stopped before its end (no print font, a file error, a mode not yet
+// available): the race chooser then stays open.
+bool classificaRegata(HandicapApp& app);
+
+}  // namespace ondara::handicap

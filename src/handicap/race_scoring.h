@@ -1,0 +1,88 @@
+// The values every race classification of the handicap scorer shares:
+// result codes and their status times, elapsed and corrected times, the
+// scoring systems' tables and the exchange sort of the work list.
+// Plain functions without Qt or files, so that they can be tested alone.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "archive/records.h"
+#include "handicap/race_ranking_profile.h"
+
+namespace ondara::handicap {
+
+// A race note that is exactly one of "DNF", "DNS", "DNC", "DSQ", "DNE".
+enum class ResultCode { None, Dnf, Dns, Dnc, Dsq, Dne };
+ResultCode resultCodeOf(const std::string& note);
+const char* resultCodeText(ResultCode code);  // "" for None
+
+// Stand in for the corrected time of a coded boat and order the coded boats
+// after every finisher.
+constexpr std::int32_t StatusTimeDnf = 7777777;  // DNF, DNS
+constexpr std::int32_t StatusTimeDnc = 8888888;  // DNC
+constexpr std::int32_t StatusTimeDsq = 9999999;  // DSQ, DNE
+std::int32_t statusTime(ResultCode code);  // code must not be None
+
+// Highest sort key a finisher can get: a damaged rating or miles value must
+// not overflow, nor sort a finisher among the coded boats.
+constexpr std::int32_t MaxFinisherKey = StatusTimeDnf - 1;
+
+// Start of race r in seconds of the day.
+std::int32_t raceStart(const EventHeader& h, int r);
+// Finish of race r (days included) less the start; bounded to 32 bits.
+std::int32_t elapsedTime(const BoatRec& b, int r, std::int32_t start);
+// The elapsed time corrected by the build's rule, rounded half to even and
+// bounded to at most MaxFinisherKey. rating is value(rating text).
+std::int32_t correctedTime(CorrectionRule rule, std::int32_t elapsed, double rating, double miles);
+
+// True when nothing at all was entered for the boat in race r: blank note
+// and finish 0:0:0 on day 0. Such a boat is classified as noted "DNC".
+bool noResultEntered(const BoatRec& b, int r);
+// The code a boat is classified by in race r: its note's code, or DNC for a
+// boat with no result entered.
+ResultCode classifiedCode(const BoatRec& b, int r);
+// Notes of a place given by penalty or redress.
+bool placeGivenByJury(const std::string& note);  // "RIP", "PEN"
+
+// Olympic 1, LowPoint 2; every other stored value scores as HighPoint.
+enum class ScoringSystem { Olympic, LowPoint, HighPoint };
+ScoringSystem scoringSystemOf(std::int16_t stored);
+
+// Boats of one scan by their code (DSQ and DNE counted together).
+struct CodeCounts {
+    int dnf = 0, dns = 0, dnc = 0, dsqOrDne = 0;
+    void add(ResultCode code);
+};
+
+// Table value of a finisher in position p of n boats (before the
+// coefficient): Olympic 0, 3, 5.7, 8, 10, 11.7, then p + 6; LowPoint p;
+// HighPoint n + 0.25 for the first, n - p + 1 after.
+double positionValue(ScoringSystem system, int p, int n);
+// Table value of a coded boat: Olympic n + 7, LowPoint n + 1; HighPoint
+// DNF/DNS (DSQ+DNE) + DNC + 1, DNC 1, DSQ/DNE 0.
+double codedValue(ScoringSystem system, ResultCode code, int n, const CodeCounts& counts);
+
+// One boat of a classification's work list.
+struct WorkEntry {
+    std::int16_t recNumber = 0;  // the RecNumbers column
+    std::string boatKey;
+    std::int32_t elapsed = 0;
+    std::int32_t sortKey = 0;  // CorrectedTime or StatusTime
+    std::int16_t storedPlace = 0;
+    ResultCode code = ResultCode::None;  // as classified
+    int boat = 0;  // index of the boat in the caller's list
+};
+
+// The exchange sort of the classifications: for p = 2..n, for q = 1..p-1,
+// entries p and q swap when K(p) < K(q). Ascending, not stable: keys 5, 5, 3
+// end as the third, the second, the first.
+template <class Entry, class Key>
+void exchangeSort(std::vector<Entry>& list, Key key) {
+    for (std::size_t p = 1; p < list.size(); ++p)
+        for (std::size_t q = 0; q < p; ++q)
+            if (key(list[p]) < key(list[q])) std::swap(list[p], list[q]);
+}
+
+}  // namespace ondara::handicap
