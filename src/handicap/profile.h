@@ -10,6 +10,7 @@
 #include <string>
 
 #include "archive/records.h"
+#include "handicap/archive_menu_texts.h"
 
 namespace ondara::handicap {
 
@@ -52,6 +53,7 @@ struct Profile {
     // Texts of the other windows, one struct per area (each area's own
     // header), filled for the build by that area's forBuild().
     // -- archive menu, sorts, help viewer
+    ArchiveMenuTexts archiveMenu;
 
     // -- boat entry and deletion
 

@@ -17,6 +17,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,10 @@ public:
     void click(const QString& windowName, const QString& controlName);
     // Gives the box the focus and types the text as key presses.
     void type(const QString& windowName, const QString& controlName, const QString& text);
+    // Moves the mouse over a control (or over the window itself when
+    // controlName is empty), at a point of it (default its centre), as hover
+    // effects see it.
+    void hover(const QString& windowName, const QString& controlName, std::optional<QPoint> at = std::nullopt);
     // Replaces the box's text at once (as a paste would).
     void setText(const QString& windowName, const QString& controlName, const QString& text);
     QString text(const QString& windowName, const QString& controlName) const;
