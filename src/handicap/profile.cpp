@@ -10,6 +10,7 @@ void fillAreas(Profile& p) {
     p.archiveMenu = ArchiveMenuTexts::forBuild(p.build);
 
     // -- boat entry and deletion
+    p.boatEntry = BoatEntryTexts::forBuild(p.build);
 
     // -- event header and race table
 

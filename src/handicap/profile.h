@@ -11,6 +11,7 @@
 
 #include "archive/records.h"
 #include "handicap/archive_menu_texts.h"
+#include "handicap/boat_entry_texts.h"
 
 namespace ondara::handicap {
 
@@ -56,6 +57,7 @@ struct Profile {
     ArchiveMenuTexts archiveMenu;
 
     // -- boat entry and deletion
+    BoatEntryTexts boatEntry;
 
     // -- event header and race table
 

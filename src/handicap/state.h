@@ -37,6 +37,8 @@ struct HandicapState {
 
     // -- boat entry and deletion
     int AddMode = 0;  // 1: the boat entry opens in add mode, 0: create mode
+    std::array<std::string, MaxRecordNo + 1> SailKeys{};  // slots 1..200, 9 characters each
+    int KeyCount = 0;
 
     // -- event header and race table
 

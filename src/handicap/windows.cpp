@@ -8,6 +8,8 @@
 #include "ui_common/help_viewer.h"
 
 // -- boat entry and deletion
+#include "handicap/form3.h"
+#include "handicap/form4.h"
 
 // -- event header and race table
 
@@ -38,6 +40,8 @@ void HandicapApp::registerWindows() {
     });
 
     // -- boat entry and deletion
+    windows_.add(QStringLiteral("Form3"), [this] { return new Form3(*this); });
+    windows_.add(QStringLiteral("Form4"), [this] { return new Form4(*this); });
 
     // -- event header and race table
 

@@ -55,11 +55,11 @@ struct MenuRun {
     std::string path;
 
     explicit MenuRun(const Profile& p, std::optional<EventHeader> header = std::nullopt,
-                     std::vector<BoatRec> boats = {}) {
+                     std::vector<BoatRec> boats = {}, bool ownWindows = false) {
         if (header) path = inst.writeArchive(archiveName(p), *header, boats, p.cut);
         else path = inst.pathOf(archiveName(p), p);
         prog = std::make_unique<HandicapProgram>(inst, p);
-        registerTargets(*prog);
+        if (!ownWindows) registerTargets(*prog);
         EXPECT_TRUE(prog->start());
         prog->click("Form1", "Label1");
         EXPECT_NE(prog->window("Form2"), nullptr);
@@ -236,6 +236,26 @@ TEST(Form2Entries, AddBoatsClosesTheMenuAndOpensTheEntryInAddMode) {
     EXPECT_TRUE(isOpen(*run, "Form3"));
     EXPECT_EQ(run->state().AddMode, 1);
     EXPECT_TRUE(run->platform.messages.empty());
+}
+
+TEST(Form2Entries, AddBoatsWithTheProgramsOwnBoatEntry) {
+    {
+        MenuRun run(tempo(), std::nullopt, {}, true);
+        run->click("Form2", "Label6");
+        EXPECT_EQ(run->platform.messageTexts(), QStringList{"L' archivio barche e' vuoto"});
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(isOpen(*run, "Form3"));
+        EXPECT_FALSE(isOpen(*run, "Form2"));
+    }
+    {
+        MenuRun run(tempo(), makeHeader(), someBoats(BoatCut::Cut6), true);
+        run->click("Form2", "Label6");
+        EXPECT_TRUE(run->platform.messages.empty());
+        ASSERT_TRUE(isOpen(*run, "Form3"));
+        EXPECT_EQ(run->window("Form3")->windowTitle(), "AGGIUNGI BARCA");
+        EXPECT_EQ(run->state().RecPos, 5);  // on the marker, after three boats
+        EXPECT_EQ(run->state().AddMode, 0);
+    }
 }
 
 TEST(Form2Entries, CreateArchiveAsksBeforeOverwritingAnEvent) {

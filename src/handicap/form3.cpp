@@ -1,0 +1,244 @@
+#include "handicap/form3.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+#include "platform/cp1252.h"
+#include "ui_common/comma_guard.h"
+
+namespace ondara::handicap {
+
+namespace {
+const QString kEmpty = QStringLiteral("L' archivio barche e' vuoto");
+const QString kCreateCaption = QStringLiteral("CARICAMENTO ARCHIVIO");
+const QString kAddCaption = QStringLiteral("AGGIUNGI BARCA");
+}  // namespace
+
+Form3::Form3(HandicapApp& app)
+    : HandicapWindow(app, QStringLiteral("Form3")),
+      entry_(app.state(), app.profile().cut, app.profile().boatEntry.ratingMin, app.profile().boatEntry.ratingMax) {
+    const BoatEntryTexts& t = app.profile().boatEntry;
+    setWindowTitle(kCreateCaption);
+
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName(QStringLiteral("menuBar"));
+    auto* help = new QAction(QStringLiteral("&Aiuto"), bar);
+    help->setObjectName(QStringLiteral("aiut3"));
+    connect(help, &QAction::triggered, this, &Form3::aiut3_Click);
+    bar->addAction(help);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setMenuBar(bar);
+    auto* grid = new QGridLayout;
+    outer->addLayout(grid);
+
+    auto box = [this](const char* name, int width) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QString::fromLatin1(name));
+        e->setMaxLength(width);
+        return e;
+    };
+    auto label = [this](const QString& text) { return new QLabel(text, this); };
+
+    TXTNAZIONE = box("TXTNAZIONE", 3);
+    TXTNVELICO = box("TXTNVELICO", 6);
+    TXTYACHT = box("TXTYACHT", 17);
+    TXTIPO = box("TXTIPO", 10);
+    TXTSKIPPER = box("TXTSKIPPER", 17);
+    TXTCF = box("TXTCF", t.ratingTypedWidth);
+    TXTCIRCOLO = box("TXTCIRCOLO", 5);
+    TXTGRUPPO = box("TXTGRUPPO", 1);
+
+    TXTNAZIONE->setMaximumWidth(60);
+    auto* sail = new QHBoxLayout;
+    sail->addWidget(TXTNAZIONE);
+    sail->addWidget(TXTNVELICO);
+    int row = 0;
+    grid->addWidget(label(QStringLiteral("NUMERO VELICO")), row, 0);
+    grid->addLayout(sail, row++, 1);
+    const std::pair<QString, QLineEdit*> rows[] = {
+        {QStringLiteral("NOME  YACHT"), TXTYACHT}, {QStringLiteral("TIPO"), TXTIPO},
+        {QStringLiteral("NOME SKIPPER"), TXTSKIPPER}, {t.ratingLabel, TXTCF},
+        {QStringLiteral("CIRCOLO"), TXTCIRCOLO}, {QStringLiteral("GRUPPO"), TXTGRUPPO}};
+    for (const auto& [text, edit] : rows) {
+        grid->addWidget(label(text), row, 0);
+        grid->addWidget(edit, row++, 1);
+    }
+
+    ui::controllaVirgola(TXTCF, app.platform(), t.commaMessage);
+
+    auto button = [this](const char* name, const QString& text) {
+        auto* b = new QPushButton(text, this);
+        b->setObjectName(QString::fromLatin1(name));
+        return b;
+    };
+    OK31 = button("OK31", QStringLiteral("OK"));
+    OK33 = button("OK33", QStringLiteral("OK"));
+    OK32 = button("OK32", QStringLiteral("FINE"));
+    OKESCI = button("OKESCI", QStringLiteral("ESCI"));
+    connect(OK31, &QPushButton::clicked, this, &Form3::OK31_Click);
+    connect(OK33, &QPushButton::clicked, this, &Form3::OK33_Click);
+    connect(OK32, &QPushButton::clicked, this, &Form3::OK32_Click);
+    connect(OKESCI, &QPushButton::clicked, this, &Form3::OKESCI_Click);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {OK31, OK33, OK32, OKESCI}) buttons->addWidget(b);
+    outer->addLayout(buttons);
+    OK33->setVisible(false);
+
+    resetBoxes();
+}
+
+void Form3::onShown() {
+    HandicapState& s = app().state();
+    if (s.AddMode == 1) {
+        s.AddMode = 0;
+        prepareAdd();
+    } else {
+        prepareCreate();
+    }
+}
+
+void Form3::prepareCreate() {
+    entry_.beginCreate();
+    OK31->setVisible(true);
+    OK33->setVisible(false);
+    setWindowTitle(kCreateCaption);
+    resetBoxes();
+    TXTNVELICO->setFocus();
+    ready_ = true;
+    leaving_ = false;
+}
+
+void Form3::prepareAdd() {
+    ready_ = false;
+    app().state().RecPos = 2;
+    if (!app().verificaArchivio(kEmpty)) {
+        closeLater();
+        return;
+    }
+    switch (entry_.beginAdd()) {
+        case EntryResult::Ok: break;
+        case EntryResult::ArchiveFull:
+            app().platform().inform(app().profile().boatEntry.archiveFull);
+            closeLater();
+            return;
+        default:
+            app().platform().inform(app().profile().boatEntry.noEndMarker);
+            closeLater();
+            return;
+    }
+    OK31->setVisible(false);
+    OK33->setVisible(true);
+    setWindowTitle(kAddCaption);
+    resetBoxes();
+    TXTNVELICO->setFocus();
+    ready_ = true;
+    leaving_ = false;
+}
+
+// The window is being shown by the registry: close it once that is over.
+void Form3::closeLater() {
+    ready_ = false;
+    leaving_ = true;
+    app().state().RecPos = 2;
+    app().state().KeyCount = 0;
+    QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
+}
+
+void Form3::archiveChanged() { entry_.archiveReplaced(); }
+
+void Form3::resetBoxes() {
+    TXTNAZIONE->setText(QStringLiteral("ITA"));
+    for (QLineEdit* e : {TXTNVELICO, TXTYACHT, TXTIPO, TXTSKIPPER, TXTCF, TXTCIRCOLO, TXTGRUPPO}) e->clear();
+}
+
+BoatInput Form3::input() const {
+    BoatInput in;
+    in.nation = toCp1252(TXTNAZIONE->text());
+    in.sailNumber = toCp1252(TXTNVELICO->text());
+    in.yachtName = toCp1252(TXTYACHT->text());
+    in.boatType = toCp1252(TXTIPO->text());
+    in.skipperName = toCp1252(TXTSKIPPER->text());
+    in.rating = toCp1252(TXTCF->text());
+    in.club = toCp1252(TXTCIRCOLO->text());
+    in.group = toCp1252(TXTGRUPPO->text());
+    return in;
+}
+
+void Form3::refuse(const QString& message, QLineEdit* focus) {
+    app().platform().inform(message);
+    if (focus) focus->setFocus();
+}
+
+void Form3::OK31_Click() { storeBoat(); }
+void Form3::OK33_Click() { storeBoat(); }
+
+void Form3::storeBoat() {
+    if (!ready_) return;
+    const BoatEntryTexts& t = app().profile().boatEntry;
+    switch (entry_.store(input())) {
+        case EntryResult::Ok:
+            resetBoxes();
+            TXTNVELICO->setFocus();
+            break;
+        case EntryResult::MissingSail: refuse(QStringLiteral("MANCA N. VELICO"), TXTNVELICO); break;
+        case EntryResult::MissingNation: refuse(QStringLiteral("MANCA NAZIONE"), TXTNAZIONE); break;
+        case EntryResult::MissingYacht: refuse(QStringLiteral("MANCA NOME YACHT"), TXTYACHT); break;
+        case EntryResult::BadRating: refuse(t.ratingError, TXTCF); break;
+        case EntryResult::MarkerSail:
+            TXTNVELICO->clear();
+            refuse(t.markerSail, TXTNVELICO);
+            break;
+        case EntryResult::DuplicateKey:
+            TXTNVELICO->clear();
+            refuse(QStringLiteral("NUMERO VELICO GIA' PRESENTE"), TXTNVELICO);
+            break;
+        case EntryResult::ArchiveFull: refuse(t.archiveFull, nullptr); break;
+        case EntryResult::NoEndMarker: refuse(t.noEndMarker, nullptr); break;
+        case EntryResult::WriteFailed:
+            app().fileError(app().state().archive.path(), app().state().archive.lastError());
+            break;
+    }
+}
+
+void Form3::OK32_Click() {
+    if (!ready_) return;
+    if (!TXTNVELICO->text().trimmed().isEmpty()) {
+        app().platform().inform(QStringLiteral("Ultimo record non memorizzato"));
+        return;
+    }
+    switch (entry_.finish()) {
+        case EntryResult::WriteFailed:
+            // The marker is not on disk yet: stay, so that FINE can be tried again.
+            app().fileError(app().state().archive.path(), app().state().archive.lastError());
+            return;
+        case EntryResult::NoEndMarker: app().platform().inform(app().profile().boatEntry.noEndMarker); break;
+        default: break;
+    }
+    leaving_ = true;
+    close();
+}
+
+void Form3::OKESCI_Click() {
+    leaving_ = true;
+    if (!entry_.leave()) app().fileError(app().state().archive.path(), app().state().archive.lastError());
+    close();
+}
+
+void Form3::aiut3_Click() { app().mostraGuida(app().profile().boatEntry.help3); }
+
+void Form3::closeEvent(QCloseEvent* e) {
+    // The close control leaves like ESCI; the end of the program does not
+    // write (the archive is closed by then).
+    if (!leaving_ && !app().hasExited()) {
+        leaving_ = true;
+        if (!entry_.leave()) app().fileError(app().state().archive.path(), app().state().archive.lastError());
+    }
+    HandicapWindow::closeEvent(e);
+}
+
+}  // namespace ondara::handicap

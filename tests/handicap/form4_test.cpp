@@ -1,0 +1,154 @@
+// The deletion window.
+#include <QTest>
+#include <QWidget>
+
+#include "boat_fixtures.h"
+
+using namespace boat_fixtures;
+
+namespace {
+
+const QString F4 = QStringLiteral("Form4");
+
+void openDelete(HandicapProgram& prog) {
+    prog.app().showWindow(F4);
+    runPending();
+}
+
+void typeKey(HandicapProgram& prog, const QString& nation, const QString& sail) {
+    prog.setText(F4, "TXTNAZCANC", QString());
+    prog.setText(F4, "TXTNVELCANC", QString());
+    if (!nation.isEmpty()) prog.type(F4, "TXTNAZCANC", nation);
+    if (!sail.isEmpty()) prog.type(F4, "TXTNVELCANC", sail);
+}
+
+}  // namespace
+
+TEST(Form4Delete, OnlyTheSailNumberBecomesTheDeletedMarker) {
+    TempInstall inst;
+    std::vector<BoatRec> boats = fiveWithDeleted();
+    boats[1] = withRaceData(boats[1]);  // ITA 2, record 3
+    const std::string path = inst.writeArchive("BARCHE2.CHS", makeHeader(), boats);
+    HandicapProgram prog(inst);
+    ASSERT_TRUE(prog.start());
+    openDelete(prog);
+    ASSERT_NE(prog.window(F4), nullptr);
+    EXPECT_EQ(prog.window(F4)->windowTitle(), "CANCELLAZIONE  YACHT DA ARCHIVIO");
+    const QByteArray before = fileBytes(path);
+
+    typeKey(prog, "ita", "2");
+    prog.click(F4, "OK41");
+    EXPECT_TRUE(prog.platform.messages.empty()) << prog.platform.lastMessage().toStdString();
+    QByteArray expected = before;
+    expected.replace(2 * RecordLength + 3, 6, "CANC  ");
+    EXPECT_EQ(fileBytes(path), expected);
+    EXPECT_EQ(prog.text(F4, "TXTNAZCANC"), "ITA");
+    EXPECT_EQ(prog.text(F4, "TXTNVELCANC"), "");
+    EXPECT_EQ(prog.state().RecPos, 2);
+
+    typeKey(prog, "ITA", "2");
+    prog.click(F4, "OK41");
+    EXPECT_EQ(prog.platform.messageTexts(), QStringList{"ERRORE N. VELICO"});
+    EXPECT_EQ(fileBytes(path), expected);
+    EXPECT_EQ(prog.text(F4, "TXTNAZCANC"), "ITA");
+    EXPECT_EQ(prog.text(F4, "TXTNVELCANC"), "");
+    EXPECT_NE(prog.window(F4), nullptr);
+}
+
+TEST(Form4Delete, ChecksAndTheBoundsOfTheSearch) {
+    TempInstall inst;
+    // A stale boat behind the marker is not part of the archive.
+    std::vector<BoatRec> boats = {makeBoat("GB", "7", "UNO"), makeBoat("ITA", "1", "DUE")};
+    const std::string path = inst.writeArchive("BARCHE2.CHS", makeHeader(), boats);
+    {
+        RecordFile f;
+        ASSERT_TRUE(f.open(path, RecordLength));
+        ASSERT_TRUE(f.write(5, makeBoat("ITA", "9", "VECCHIA").encode(BoatCut::Cut6)));
+    }
+    HandicapProgram prog(inst);
+    ASSERT_TRUE(prog.start());
+    openDelete(prog);
+    const QByteArray before = fileBytes(path);
+
+    struct Case {
+        const char* nation;
+        const char* sail;
+        const char* message;
+    } cases[] = {{"", "1", "Inserisci la Nazione"},
+                 {"ITA", "", "INSERISCI N. VELICO"},
+                 {"", "", "Inserisci la Nazione"},
+                 {"ITA", "9", "ERRORE N. VELICO"},
+                 {"ITA", "CANC", "ERRORE N. VELICO"},
+                 {"ITA", "FINEFI", "ERRORE N. VELICO"}};
+    for (const Case& c : cases) {
+        prog.platform.clearMessages();
+        typeKey(prog, c.nation, c.sail);
+        prog.click(F4, "OK41");
+        EXPECT_EQ(prog.platform.messageTexts(), QStringList{c.message}) << c.nation << "/" << c.sail;
+    }
+    EXPECT_EQ(fileBytes(path), before);
+
+    // A nation of two letters is found as stored ("GB ").
+    prog.platform.clearMessages();
+    typeKey(prog, "gb", "7");
+    prog.click(F4, "OK41");
+    EXPECT_TRUE(prog.platform.messages.empty()) << prog.platform.lastMessage().toStdString();
+    EXPECT_TRUE(readBoatAt(path, 2).isDeleted());
+    EXPECT_EQ(readBoatAt(path, 2).nation, "GB ");
+}
+
+TEST(Form4Delete, AnArchiveWithoutMarkerGetsAMessageAndNoWrite) {
+    TempInstall inst;
+    const std::string path =
+        inst.writeArchive("BARCHE2.CHS", makeHeader(), {makeBoat("ITA", "1", "UNO")}, BoatCut::Cut6, false);
+    HandicapProgram prog(inst);
+    ASSERT_TRUE(prog.start());
+    openDelete(prog);
+    const QByteArray before = fileBytes(path);
+    typeKey(prog, "ITA", "1");
+    prog.click(F4, "OK41");
+    EXPECT_EQ(prog.platform.messageTexts(), QStringList{prog.app().profile().boatEntry.noEndMarker});
+    EXPECT_EQ(fileBytes(path), before);
+}
+
+TEST(Form4Leave, FineEsciAndTheEscKeyOfEachBuild) {
+    struct Build {
+        BoatCut cut;
+        const char* exitText;
+        bool escCloses;
+        const char* help;
+    } builds[] = {{BoatCut::Cut6, "ESCI", true, "GUIDA4.TXT  "}, {BoatCut::Cut5, "ANNULLA", false, "GUIDAD4.TXT"}};
+    for (const Build& bd : builds) {
+        SCOPED_TRACE(bd.exitText);
+        TempInstall inst;
+        const handicap::Profile& p = profileOf(bd.cut);
+        inst.writeArchive(p.defaultArchive, makeHeader(), {makeBoat("ITA", "1", "UNO", "600", bd.cut)}, bd.cut);
+        HandicapProgram prog(inst, p);
+        ASSERT_TRUE(prog.start());
+        openDelete(prog);
+        EXPECT_EQ(prog.text(F4, "OK43"), bd.exitText);
+        prog.click(F4, "aiut4");
+        EXPECT_EQ(prog.state().HelpFile, bd.help);
+
+        typeKey(prog, "ITA", "1");
+        prog.click(F4, "OK42");
+        EXPECT_EQ(prog.platform.lastMessage(), "ULTIMO NUMERO NON CANCELLATO");
+        EXPECT_NE(prog.window(F4), nullptr);
+
+        QTest::keyClick(prog.window(F4)->findChild<QWidget*>("TXTNVELCANC"), Qt::Key_Escape);
+        runPending();
+        EXPECT_EQ(prog.window(F4) == nullptr, bd.escCloses);
+
+        openDelete(prog);
+        prog.state().RecPos = 9;
+        prog.click(F4, "OK43");
+        runPending();
+        EXPECT_EQ(prog.window(F4), nullptr);
+        EXPECT_EQ(prog.state().RecPos, 2);
+
+        openDelete(prog);
+        prog.click(F4, "OK42");
+        runPending();
+        EXPECT_EQ(prog.window(F4), nullptr);
+    }
+}
