@@ -10,6 +10,7 @@
 
 #include "archive/text.h"
 #include "platform/cp1252.h"
+#include "ui_common/help_text_print.h"
 
 namespace ondara::ui {
 
@@ -77,6 +78,13 @@ QString helpTextProblem(const HelpText& t) {
 Form15::Form15(HelpViewerSetup setup) : Window(QStringLiteral("Form15")), setup_(std::move(setup)) {
     setWindowTitle(setup_.caption);
     auto* outer = new QVBoxLayout(this);
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName(QStringLiteral("menuBar"));
+    auto* print = new QAction(QStringLiteral("&Stampa Guida"), bar);
+    print->setObjectName(QStringLiteral("stampa"));
+    connect(print, &QAction::triggered, this, &Form15::STAMPA_Click);
+    bar->addAction(print);
+    outer->setMenuBar(bar);
 
     box_ = new QPlainTextEdit(this);
     box_->setObjectName(QStringLiteral("TXTGUIDA"));
@@ -113,5 +121,13 @@ void Form15::onShown() {
 }
 
 void Form15::OK153_Click() { close(); }
+
+void Form15::STAMPA_Click() {
+    if (!setup_.platform || shown_.status != HelpText::Status::Ok) return;
+    const platform::FontChoice font = setup_.printFont ? setup_.printFont() : platform::FontChoice{};
+    const std::string name = shown_.path.substr(shown_.path.find_last_of('/') + 1);
+    helpTextPrint(*setup_.platform, helpLines(shown_.text), font, setup_.printBannerCaption,
+                  QFile::decodeName(QByteArray::fromStdString(name)));
+}
 
 }  // namespace ondara::ui

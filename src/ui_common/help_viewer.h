@@ -54,6 +54,8 @@ public:
     void onShown() override;
 
     void OK153_Click();
+    // Prints the text shown, whatever HelpFile names meanwhile.
+    void STAMPA_Click();
 
     // What the viewer shows (the text printing prints).
     const HelpText& shown() const { return shown_; }

@@ -18,6 +18,21 @@ void writeFile(const std::string& path, const std::string& bytes) {
     f.write(bytes.data(), static_cast<qint64>(bytes.size()));
 }
 
+// The captions of the print banners shown meanwhile.
+class BannerSpy : public QObject {
+public:
+    BannerSpy() { qApp->installEventFilter(this); }
+    ~BannerSpy() override { qApp->removeEventFilter(this); }
+    QStringList captions;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && o->objectName() == "Form20")
+            captions << static_cast<QWidget*>(o)->windowTitle();
+        return false;
+    }
+};
+
 bool viewerOpen(HandicapProgram& prog) {
     HandicapProgram::settle();
     return prog.window("Form15") != nullptr;
@@ -138,4 +153,37 @@ TEST(HelpViewer, TimeOnDistanceNamesAreNotCut) {
     prog.app().mostraGuida("GUIDA_LUNGA.TXT");
     EXPECT_EQ(prog.text("Form15", "TXTGUIDA"), "lunga");
     EXPECT_TRUE(prog.platform.messages.empty());
+}
+
+TEST(HelpViewer, PrintsTheShownTextInThePrintFont) {
+    TempInstall inst;
+    std::string text;
+    for (int k = 1; k <= 80; ++k) text += "riga " + std::to_string(k) + "\r\n";
+    writeFile(inst.dataFolder() + "GUIDA1.TXT", text);
+    HandicapProgram prog(inst);
+    ASSERT_TRUE(prog.start());
+    prog.state().PrintFont = {QStringLiteral("COURIER NEW"), 9, false, true};
+    prog.click("Form1", "AIUT1");
+    ASSERT_NE(prog.window("Form15"), nullptr);
+    EXPECT_EQ(prog.text("Form15", "stampa"), "&Stampa Guida");
+
+    // HelpFile names another text, and the shown one is gone from disk:
+    // the print is still the text on screen.
+    prog.state().HelpFile = "GUIDA2.TXT  ";
+    QFile::remove(QString::fromStdString(inst.dataFolder() + "GUIDA1.TXT"));
+    BannerSpy banner;
+    prog.click("Form15", "stampa");
+    EXPECT_EQ(banner.captions, QStringList{"STAMPA IN CORSO....."});
+    EXPECT_TRUE(prog.platform.messages.empty());
+    ASSERT_EQ(prog.platform.printerDevice.jobs.size(), 1u);
+    const auto& pages = prog.platform.printerDevice.jobs[0].pages;
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_EQ(pages[0].items.size(), 39u);
+    EXPECT_EQ(pages[1].items.size(), 39u);
+    ASSERT_EQ(pages[2].items.size(), 2u);
+    EXPECT_EQ(pages[0].items.front().text, "riga 1");
+    EXPECT_EQ(pages[2].items.back().text, "riga 80");
+    EXPECT_EQ(pages[2].items.back().font, (platform::FontChoice{QStringLiteral("COURIER NEW"), 12, false, true}));
+    // The viewer stays open with its text.
+    EXPECT_NE(prog.window("Form15"), nullptr);
 }
