@@ -3,7 +3,8 @@
 
 ONDARA_SRC=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 ONDARA_BUILD=${ONDARA_BUILD:-$ONDARA_SRC/build}
-ONDARA_HOME=${ONDARA_HOME:-$HOME/ondara}
+# Absolute, since the programs read it from any current folder.
+ONDARA_HOME=$(realpath -m "${ONDARA_HOME:-$HOME/ondara}")
 
 DEBIAN_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
                  googletest libgtest-dev fonts-liberation)
@@ -44,6 +45,11 @@ install_suite() {
     if [ ! -f "$config/Ondara.INI" ]; then
         printf '%-50s' "$folder" >"$config/Ondara.INI"
         echo "Scritto il file delle impostazioni $config/Ondara.INI"
+    else
+        local current
+        current="$(head -c 50 "$config/Ondara.INI" | tr -d '\r\n' | cut -d' ' -f1)"
+        [ "${current%/}/" = "$folder" ] ||
+            echo "Attenzione: $config/Ondara.INI indica $current, non $folder" >&2
     fi
 }
 

@@ -10,16 +10,22 @@ CopyResult copyArchiveCompacting(const RecordFile& source, const std::string& ta
         if (errorText) *errorText = why;
         return r;
     };
+    // Copying onto the open archive would overwrite the records still to be read.
     if (source.isSameFileAs(targetPath)) return fail(CopyResult::SameFile, {});
 
     RecordFile target;
     if (!target.open(targetPath, RecordLength)) return fail(CopyResult::OpenFailed, target.lastError());
 
     std::string header;
-    if (!source.read(1, header)) return CopyResult::EmptySource;
+    switch (source.readRecord(1, header)) {
+        case ReadStatus::Ok: break;
+        case ReadStatus::Short: return CopyResult::EmptySource;
+        case ReadStatus::Error: return fail(CopyResult::ReadFailed, source.lastError());
+    }
     if (!target.write(1, header)) return fail(CopyResult::WriteFailed, target.lastError());
 
     BoatScan scan = scanBoats(source, cut);
+    if (scan.failed()) return fail(CopyResult::ReadFailed, scan.error);
     int k = 2;
     const BoatRec* last = nullptr;
     for (const auto& b : scan.records) {
@@ -29,19 +35,17 @@ CopyResult copyArchiveCompacting(const RecordFile& source, const std::string& ta
         ++k;
     }
 
-    // Always close the copy with a real marker, even when the source has none.
-    BoatRec marker(cut);
+    // Always close the copy with a real marker, even when the source has
+    // none: the last boat copied so marked, or a blank record.
+    std::string markerRaw;
     if (scan.hasMarker()) {
-        marker = scan.endMarker;
-    } else if (last) {
-        marker = *last;
-        marker.sailNumber = EndMarkerSail;
-        marker.rating = "999";
+        markerRaw = scan.endMarker.raw;
     } else {
+        BoatRec marker = last ? *last : BoatRec(cut);
         marker.sailNumber = EndMarkerSail;
         marker.rating = "999";
+        markerRaw = marker.encode(cut);
     }
-    std::string markerRaw = scan.hasMarker() ? marker.raw : marker.encode(cut);
     if (!target.write(k, markerRaw)) return fail(CopyResult::WriteFailed, target.lastError());
     return CopyResult::Ok;
 }

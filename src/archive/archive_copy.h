@@ -13,11 +13,15 @@ enum class CopyResult {
     EmptySource,   // record 1 cannot be read: "ARCHIVIO VUOTO"
     SameFile,      // the target is the open archive itself
     OpenFailed,    // the target cannot be opened or created
+    ReadFailed,    // a record of the open archive could not be read
     WriteFailed,   // a record of the target could not be written
 };
 
 // Copies header and live boats, renumbered from record 2, and ends the copy
-// with a real EndMarker. errorText receives the system's reason on failure.
+// with a real EndMarker (the bounded scan decides what is read). An existing
+// target is overwritten record by record, not truncated. errorText receives
+// the system's reason on failure; the failing file is the source for
+// ReadFailed, the target otherwise.
 CopyResult copyArchiveCompacting(const RecordFile& source, const std::string& targetPath, BoatCut cut,
                                  std::string* errorText = nullptr);
 

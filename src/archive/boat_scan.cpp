@@ -13,7 +13,12 @@ BoatScan scanBoats(const RecordFile& file, BoatCut cut) {
     BoatScan scan;
     std::string raw;
     for (int n = 2; n <= MaxRecordNo; ++n) {
-        if (!file.read(n, raw)) break;
+        ReadStatus st = file.readRecord(n, raw);
+        if (st == ReadStatus::Error) {
+            scan.error = file.lastError().empty() ? "read error" : file.lastError();
+            break;
+        }
+        if (st != ReadStatus::Ok) break;
         BoatRec rec = BoatRec::decode(raw, cut);
         if (rec.isEndMarker()) {
             scan.endMarkerRecNo = n;

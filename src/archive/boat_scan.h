@@ -1,8 +1,9 @@
 // The bounded boat scan that every reader of the boat list follows:
-// records 2 to MaxRecordNo, stopping at the EndMarker or at a record the
-// file does not hold completely.
+// records 2 to MaxRecordNo, stopping at the EndMarker, at a record the file
+// does not hold completely, or at a read error.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "archive/record_file.h"
@@ -23,7 +24,11 @@ struct BoatScan {
     // The marker record itself, when found.
     BoatRec endMarker;
 
+    // The system's reason when a read failed (the scan stopped there).
+    std::string error;
+
     bool hasMarker() const { return endMarkerRecNo != 0; }
+    bool failed() const { return !error.empty(); }
     // Live boats only (DeletedMarker records skipped).
     std::vector<const ScannedBoat*> liveBoats() const;
 };

@@ -43,8 +43,12 @@ void RecordFile::close() {
     fd_ = -1;
 }
 
-bool RecordFile::read(int n, std::string& out) const {
-    if (fd_ < 0 || n < 1) return false;
+ReadStatus RecordFile::readRecord(int n, std::string& out) const {
+    if (fd_ < 0) {
+        lastError_ = "file not open";
+        return ReadStatus::Error;
+    }
+    if (n < 1) return ReadStatus::Short;
     std::string buf(static_cast<std::size_t>(recordLength_), '\0');
     off_t off = static_cast<off_t>(n - 1) * recordLength_;
     std::size_t got = 0;
@@ -53,18 +57,18 @@ bool RecordFile::read(int n, std::string& out) const {
         if (r < 0) {
             if (errno == EINTR) continue;
             lastError_ = std::strerror(errno);
-            return false;
+            return ReadStatus::Error;
         }
-        if (r == 0) return false;
+        if (r == 0) return ReadStatus::Short;
         got += static_cast<std::size_t>(r);
     }
     out = std::move(buf);
-    return true;
+    return ReadStatus::Ok;
 }
 
 bool RecordFile::write(int n, const std::string& data) {
     if (fd_ < 0 || n < 1) {
-        lastError_ = "file not open";
+        lastError_ = fd_ < 0 ? "file not open" : "bad record number";
         return false;
     }
     std::string buf = data.substr(0, static_cast<std::size_t>(recordLength_));

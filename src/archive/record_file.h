@@ -6,6 +6,10 @@
 
 namespace ondara {
 
+// Outcome of a record read: Short is the end-of-file condition (the file does
+// not hold the record completely), Error a failure of the file system.
+enum class ReadStatus { Ok, Short, Error };
+
 class RecordFile {
 public:
     RecordFile() = default;
@@ -23,9 +27,11 @@ public:
     const std::string& path() const { return path_; }
     int recordLength() const { return recordLength_; }
 
-    // Reads record n (from 1). False when the file does not hold the record
-    // completely (the end-of-file condition); out is then left unchanged.
-    bool read(int n, std::string& out) const;
+    // Reads record n (from 1). out is changed only when the whole record
+    // was read; on Error lastError says why.
+    ReadStatus readRecord(int n, std::string& out) const;
+    // True when record n was read completely.
+    bool read(int n, std::string& out) const { return readRecord(n, out) == ReadStatus::Ok; }
     // Writes record n at its full length (cut or zero-padded), at once.
     bool write(int n, const std::string& data);
     // Number of complete records in the file.

@@ -1,11 +1,12 @@
 #include "archive/settings.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 
 #include "archive/text.h"
 
@@ -49,18 +50,27 @@ std::string installFolderFromSettings(const std::string& text) {
 
 InstallFolderResult leggiCartellaInstallazione(const std::string& settingsPath) {
     InstallFolderResult res;
-    std::ifstream in(settingsPath, std::ios::binary);
-    if (!in) {
+    int fd = ::open(settingsPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         res.error = std::strerror(errno);
         return res;
     }
+    // Up to 50 characters; a shorter file gives what it holds.
     std::string buf(50, '\0');
-    in.read(buf.data(), 50);
-    if (in.bad()) {
-        res.error = "read error";
-        return res;
+    std::size_t got = 0;
+    while (got < buf.size()) {
+        ssize_t r = ::read(fd, buf.data() + got, buf.size() - got);
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0) {
+            res.error = std::strerror(errno);
+            ::close(fd);
+            return res;
+        }
+        if (r == 0) break;
+        got += static_cast<std::size_t>(r);
     }
-    buf.resize(static_cast<std::size_t>(in.gcount()));
+    ::close(fd);
+    buf.resize(got);
     res.folder = installFolderFromSettings(buf);
     return res;
 }

@@ -32,6 +32,10 @@ std::string upperText(const std::string& s) {
             c = static_cast<unsigned char>(c - 32);
         } else if (c >= 0xE0 && c <= 0xFE && c != 0xF7) {
             c = static_cast<unsigned char>(c - 32);
+        } else if (c == 0x9A || c == 0x9C || c == 0x9E) {  // š œ ž
+            c = static_cast<unsigned char>(c - 0x10);
+        } else if (c == 0xFF) {  // ÿ
+            c = 0x9F;
         }
         ch = static_cast<char>(c);
     }

@@ -1,6 +1,7 @@
 #include "handicap/form1.h"
 
 #include <QCloseEvent>
+#include <QFile>
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QVBoxLayout>
@@ -13,7 +14,10 @@ namespace ondara::handicap {
 
 namespace {
 const QString kEmpty = QStringLiteral("L' archivio barche e' vuoto");
-}
+
+// A path from a dialog as the file system's bytes.
+std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+}  // namespace
 
 Form1::Form1(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form1")) {
     const MainMenuTexts& t = app.profile().mainMenu;
@@ -112,7 +116,7 @@ void Form1::apri1_Click() {
     std::optional<QString> chosen = app().platform().fileDialog(r);
     if (!chosen || chosen->isEmpty()) return;
     // Captions show the name in upper case; the file is opened as chosen.
-    app().openArchive(chosen->toStdString(), chosen->toUpper());
+    app().openArchive(localPath(*chosen), chosen->toUpper());
 }
 
 void Form1::apri2_Click() {
@@ -130,7 +134,7 @@ void Form1::apri2_Click() {
     if (!chosen || chosen->isEmpty()) return;
     const QString fileName = chosen->section('/', -1);
     if (fileName.startsWith('*') || chosen->startsWith('*')) return;
-    app().openArchive(chosen->toStdString(), chosen->toUpper());
+    app().openArchive(localPath(*chosen), chosen->toUpper());
 }
 
 void Form1::copia1_Click() {
@@ -148,7 +152,7 @@ void Form1::copia1_Click() {
     if (!chosen || chosen->isEmpty()) return;
     s.copyName = chosen->section('/', -1);
     std::string why;
-    const std::string target = chosen->toStdString();
+    const std::string target = localPath(*chosen);
     switch (copyArchiveCompacting(s.archive, target, p.cut, &why)) {
         case CopyResult::Ok: break;
         case CopyResult::EmptySource: app().platform().inform(QStringLiteral("ARCHIVIO VUOTO")); break;
@@ -157,6 +161,7 @@ void Form1::copia1_Click() {
                 QStringLiteral("Non si puo' copiare l'archivio aperto su se stesso: scegliere un altro nome."),
                 platform::Icon::Warning);
             break;
+        case CopyResult::ReadFailed: app().fileError(s.archive.path(), why); break;
         case CopyResult::OpenFailed:
         case CopyResult::WriteFailed: app().fileError(target, why); break;
     }

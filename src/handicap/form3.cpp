@@ -232,8 +232,7 @@ void Form3::OKESCI_Click() {
 void Form3::aiut3_Click() { app().mostraGuida(app().profile().boatEntry.help3); }
 
 void Form3::closeEvent(QCloseEvent* e) {
-    // The close control leaves like ESCI; the end of the program does not
-    // write (the archive is closed by then).
+    // The close control and the end of the program leave like ESCI.
     if (!leaving_ && !app().hasExited()) {
         leaving_ = true;
         if (!entry_.leave()) app().fileError(app().state().archive.path(), app().state().archive.lastError());

@@ -1,6 +1,8 @@
 #include "handicap/handicap_app.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 
 #include "archive/settings.h"
 #include "archive/text.h"
@@ -26,8 +28,10 @@ bool HandicapApp::start() {
     const std::string settings = settingsFilePath();
     InstallFolderResult inst = leggiCartellaInstallazione(settings);
     if (!inst.folder) {
+        // The path holds two separators in a row; show it as one.
         platform_.inform(QStringLiteral("Impossibile leggere il file delle impostazioni\n") +
-                             QString::fromStdString(settings) + QStringLiteral("\nIl programma termina."),
+                             QDir::cleanPath(QFile::decodeName(settings.c_str())) +
+                             QStringLiteral("\nIl programma termina."),
                          platform::Icon::Critical);
         exitCode_ = 2;
         return false;
@@ -36,7 +40,7 @@ bool HandicapApp::start() {
     state_.DataFolder = state_.InstallFolder + profile_.dataFolderName + "/";
     if (!folderExists(state_.DataFolder)) {
         platform_.inform(QStringLiteral("La cartella dei dati non esiste:\n") +
-                             QString::fromStdString(state_.DataFolder) + QStringLiteral("\nIl programma termina."),
+                             QFile::decodeName(state_.DataFolder.c_str()) + QStringLiteral("\nIl programma termina."),
                          platform::Icon::Critical);
         exitCode_ = 2;
         return false;
@@ -56,19 +60,22 @@ bool HandicapApp::start() {
 }
 
 void HandicapApp::exit(int code) {
-    if (exited_) return;
-    exited_ = true;
+    if (exiting_) return;
+    exiting_ = true;
     exitCode_ = code;
-    state_.archive.close();
+    // Windows first: a boat entry left open still closes its archive's list.
     windows_.closeAll();
+    state_.archive.close();
+    exited_ = true;
     emit exited(code);
 }
 
 bool HandicapApp::verificaArchivio(const QString& message) {
     std::string raw;
-    if (!state_.archive.read(1, raw)) {
-        platform_.inform(message);
-        return false;
+    switch (state_.archive.readRecord(1, raw)) {
+        case ReadStatus::Ok: break;
+        case ReadStatus::Short: platform_.inform(message); return false;
+        case ReadStatus::Error: fileError(state_.archive.path(), state_.archive.lastError()); return false;
     }
     state_.HeaderBuffer = EventHeader::decode(raw);
     return true;
@@ -76,7 +83,11 @@ bool HandicapApp::verificaArchivio(const QString& message) {
 
 bool HandicapApp::readHeader(EventHeader& out) {
     std::string raw;
-    if (!state_.archive.read(1, raw)) return false;
+    switch (state_.archive.readRecord(1, raw)) {
+        case ReadStatus::Ok: break;
+        case ReadStatus::Short: return false;
+        case ReadStatus::Error: fileError(state_.archive.path(), state_.archive.lastError()); return false;
+    }
     out = EventHeader::decode(raw);
     return true;
 }
@@ -89,7 +100,11 @@ bool HandicapApp::writeHeader(const EventHeader& h) {
 
 bool HandicapApp::readBoat(int n, BoatRec& out) {
     std::string raw;
-    if (!state_.archive.read(n, raw)) return false;
+    switch (state_.archive.readRecord(n, raw)) {
+        case ReadStatus::Ok: break;
+        case ReadStatus::Short: return false;
+        case ReadStatus::Error: fileError(state_.archive.path(), state_.archive.lastError()); return false;
+    }
     out = BoatRec::decode(raw, profile_.cut);
     return true;
 }
@@ -101,7 +116,7 @@ bool HandicapApp::writeBoat(int n, const BoatRec& b) {
 }
 
 void HandicapApp::fileError(const std::string& path, const std::string& reason) {
-    QString text = QStringLiteral("Errore sul file\n") + QString::fromStdString(path);
+    QString text = QStringLiteral("Errore sul file\n") + QFile::decodeName(path.c_str());
     if (!reason.empty()) text += QStringLiteral("\n") + QString::fromLocal8Bit(reason.c_str());
     platform_.inform(text, platform::Icon::Critical);
 }

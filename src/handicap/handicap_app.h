@@ -48,11 +48,13 @@ public:
     QWidget* showWindow(const QString& name) { return windows_.show(name); }
 
     // The archive gate: reads record 1 into HeaderBuffer; when the archive
-    // holds no record 1 it shows message and returns false.
+    // holds no record 1 it shows message and returns false (a read error
+    // shows the file error instead).
     bool verificaArchivio(const QString& message);
 
-    // Record access on channel 1. Failures are shown (naming the file) and
-    // reported as false.
+    // Record access on channel 1. False when the record is not there (the
+    // end-of-file condition, silent) or on a file-system error, which is
+    // shown naming the file. out is changed only by a complete read.
     bool readHeader(EventHeader& out);
     bool writeHeader(const EventHeader& h);
     bool readBoat(int n, BoatRec& out);
@@ -79,6 +81,7 @@ private:
     const Profile& profile_;
     HandicapState state_;
     ui::WindowRegistry windows_;
+    bool exiting_ = false;
     bool exited_ = false;
     int exitCode_ = 0;
 };

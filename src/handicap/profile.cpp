@@ -13,6 +13,7 @@ void fillAreas(Profile& p) {
     p.boatEntry = BoatEntryTexts::forBuild(p.build);
 
     // -- event header and race table
+    p.events = EventTexts::forBuild(p.build);
 
     // -- race data and arrival entry
 

@@ -12,6 +12,7 @@
 #include "archive/records.h"
 #include "handicap/archive_menu_texts.h"
 #include "handicap/boat_entry_texts.h"
+#include "handicap/event_texts.h"
 
 namespace ondara::handicap {
 
@@ -60,6 +61,7 @@ struct Profile {
     BoatEntryTexts boatEntry;
 
     // -- event header and race table
+    EventTexts events;
 
     // -- race data and arrival entry
 

@@ -7,6 +7,7 @@
 #include "archive/record_file.h"
 #include "archive/records.h"
 #include "platform/platform.h"
+#include "ui_common/first_key.h"
 
 namespace ondara::handicap {
 
@@ -41,6 +42,7 @@ struct HandicapState {
     int KeyCount = 0;
 
     // -- event header and race table
+    ui::FirstKeyFlag FirstKey;  // armed (0) at a window's load and when a box loses the focus
 
     // -- race data and arrival entry
 

@@ -12,6 +12,8 @@
 #include "handicap/form4.h"
 
 // -- event header and race table
+#include "handicap/form18.h"
+#include "handicap/form19.h"
 
 // -- race data and arrival entry
 
@@ -44,6 +46,8 @@ void HandicapApp::registerWindows() {
     windows_.add(QStringLiteral("Form4"), [this] { return new Form4(*this); });
 
     // -- event header and race table
+    windows_.add(QStringLiteral("Form18"), [this] { return new Form18(*this); });
+    windows_.add(QStringLiteral("Form19"), [this] { return new Form19(*this); });
 
     // -- race data and arrival entry
 

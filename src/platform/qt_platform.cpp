@@ -32,8 +32,8 @@ QString qtNameFilters(const QString& filter) {
 
 // ---- printer -------------------------------------------------------------
 
-QtPrinter::QtPrinter(QtPlatform& platform, QString pdfFolder)
-    : platform_(platform), pdfFolder_(std::move(pdfFolder)) {}
+QtPrinter::QtPrinter(Platform& notices, QString pdfFolder)
+    : notices_(notices), pdfFolder_(std::move(pdfFolder)) {}
 QtPrinter::~QtPrinter() {
     if (painter_) painter_->end();
 }
@@ -119,7 +119,7 @@ void QtPrinter::endJob() {
     painter_.reset();
     printer_.reset();
     if (!pdfPath_.isEmpty())
-        platform_.inform(QStringLiteral("Nessuna stampante: la stampa e' stata salvata in\n") + pdfPath_,
+        notices_.inform(QStringLiteral("Nessuna stampante: la stampa e' stata salvata in\n") + pdfPath_,
                          Icon::Information);
 }
 

@@ -12,13 +12,12 @@ class QPainter;
 
 namespace ondara::platform {
 
-class QtPlatform;
-
 // Prints to the system's default printer; with no printer on the system it
-// writes each job as a PDF file into pdfFolder and says where.
+// writes each job as a PDF file into pdfFolder and says where through
+// notices' information box.
 class QtPrinter : public Printer {
 public:
-    QtPrinter(QtPlatform& platform, QString pdfFolder);
+    QtPrinter(Platform& notices, QString pdfFolder);
     ~QtPrinter() override;
     bool beginJob(const QString& documentName, QString* errorText) override;
     void setFont(const QString& name, double size, bool bold, bool italic) override;
@@ -36,7 +35,7 @@ public:
 
 private:
     double toDevice() const;
-    QtPlatform& platform_;
+    Platform& notices_;
     QString pdfFolder_;
     QString pdfPath_;
     std::unique_ptr<QPrinter> printer_;

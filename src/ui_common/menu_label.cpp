@@ -19,7 +19,8 @@ void MenuLabel::mouseReleaseEvent(QMouseEvent* e) {
 
 void MenuLabel::mouseMoveEvent(QMouseEvent* e) {
     emit hovered();
-    QLabel::mouseMoveEvent(e);
+    // Taken here: passed on, it would reach the background and clear the border.
+    e->accept();
 }
 
 void MenuLabel::enterEvent(QEnterEvent* e) {

@@ -519,6 +519,19 @@ TEST(Form3Leave, TheCloseControlLeavesLikeEsci) {
     EXPECT_EQ(recordCountOf(path), 2);
 }
 
+TEST(Form3Leave, EndingTheProgramLeavesLikeEsci) {
+    TempInstall inst;
+    const std::string path = inst.writeArchive("BARCHE2.CHS", makeHeader(), {}, BoatCut::Cut6, false);
+    HandicapProgram prog(inst);
+    ASSERT_TRUE(prog.start());
+    openCreate(prog);
+    prog.click("Form1", "Label14");
+    runPending();
+    EXPECT_TRUE(prog.app().hasExited());
+    EXPECT_TRUE(readBoatAt(path, 2).isEndMarker());
+    EXPECT_FALSE(prog.state().archive.isOpen());
+}
+
 TEST(Form3Leave, LeavingWritesNothingWhenTheArchiveHasAMarker) {
     struct Case {
         const char* what;

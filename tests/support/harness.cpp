@@ -155,11 +155,33 @@ void HandicapProgram::click(const QString& windowName, const QString& controlNam
     }
 }
 
-void HandicapProgram::type(const QString& windowName, const QString& controlName, const QString& text) {
-    auto* w = qobject_cast<QWidget*>(control(windowName, controlName));
-    if (!w) return;
+namespace {
+// Focus changes reach the widgets (focus-in and focus-out) only in the
+// active window.
+QWidget* focusInto(QObject* c) {
+    auto* w = qobject_cast<QWidget*>(c);
+    if (!w) return nullptr;
+    QWidget* top = w->window();
+    if (!top->isActiveWindow()) {
+        top->activateWindow();
+        if (!QTest::qWaitForWindowActive(top)) ADD_FAILURE() << "window not active: " << top->objectName().toStdString();
+    }
     w->setFocus(Qt::OtherFocusReason);
-    QTest::keyClicks(w, text);
+    return w;
+}
+}  // namespace
+
+void HandicapProgram::type(const QString& windowName, const QString& controlName, const QString& text) {
+    if (QWidget* w = focusInto(control(windowName, controlName))) QTest::keyClicks(w, text);
+}
+
+void HandicapProgram::focus(const QString& windowName, const QString& controlName) {
+    focusInto(control(windowName, controlName));
+}
+
+void HandicapProgram::press(const QString& windowName, const QString& controlName, Qt::Key key,
+                            Qt::KeyboardModifiers modifiers) {
+    if (QWidget* w = focusInto(control(windowName, controlName))) QTest::keyClick(w, key, modifiers);
 }
 
 void HandicapProgram::hover(const QString& windowName, const QString& controlName, std::optional<QPoint> point) {

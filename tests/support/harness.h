@@ -6,6 +6,7 @@
 //   ASSERT_TRUE(prog.start());                // runs the start-up, shows Form1
 //   prog.click("Form1", "Label4");            // labels, buttons, actions by object name
 //   prog.type("Form3", "TXTNAZIONE", "ita");  // real key events into a text box
+//   prog.press("Form19", "TEXT1(1)", Qt::Key_Return);  // one key
 //   prog.platform.lastMessage();              // what the message boxes said
 //
 // Windows are found by name through the program's registry, controls by
@@ -85,12 +86,20 @@ public:
     }
     // Clicks a menu label, button or option, or triggers an action.
     void click(const QString& windowName, const QString& controlName);
-    // Gives the box the focus and types the text as key presses.
+    // Gives the box the focus and types the text as key presses. The
+    // window is made active first, so the boxes see focus-in and focus-out.
     void type(const QString& windowName, const QString& controlName, const QString& text);
     // Moves the mouse over a control (or over the window itself when
     // controlName is empty), at a point of it (default its centre), as hover
     // effects see it.
     void hover(const QString& windowName, const QString& controlName, std::optional<QPoint> at = std::nullopt);
+    // Gives the box the focus without typing (a click into it); the box
+    // that had it loses it.
+    void focus(const QString& windowName, const QString& controlName);
+    // Gives the box the focus and presses one key (Enter, Esc, arrows,
+    // Backspace, Ctrl+V...).
+    void press(const QString& windowName, const QString& controlName, Qt::Key key,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Replaces the box's text at once (as a paste would).
     void setText(const QString& windowName, const QString& controlName, const QString& text);
     QString text(const QString& windowName, const QString& controlName) const;

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QPrinterInfo>
+#include <QTemporaryDir>
+
+#include "platform/cp1252.h"
+#include "platform/qt_platform.h"
+#include "support/scripted_platform.h"
+
+using namespace ondara;
+using ondara::platform::QtPrinter;
+using ondara::platform::qtNameFilters;
+
+TEST(Cp1252, EveryByteSurvivesTheRoundTrip) {
+    std::string all;
+    for (int c = 0; c < 256; ++c) all.push_back(static_cast<char>(c));
+    QString text = fromCp1252(all);
+    ASSERT_EQ(text.size(), 256);
+    EXPECT_EQ(toCp1252(text), all);
+}
+
+TEST(Cp1252, AccentedLettersAndTheWindowsRange) {
+    struct Case {
+        const char* bytes;
+        char16_t unicode;
+    };
+    for (const Case& c : {Case{"\xE0", u'\u00E0'}, {"\xE8", u'\u00E8'}, {"\xC9", u'\u00C9'}, {"\xF9", u'\u00F9'},
+                          {"\x80", u'\u20AC'}, {"\x92", u'\u2019'}, {"\x96", u'\u2013'}, {"\x9C", u'\u0153'},
+                          {"\x9F", u'\u0178'}, {"\x8A", u'\u0160'},
+                          {"\x81", u'\u0081'}}) {  // unassigned: kept as its own code
+        QString text = fromCp1252(c.bytes);
+        ASSERT_EQ(text.size(), 1);
+        EXPECT_EQ(text[0].unicode(), c.unicode) << std::hex << static_cast<int>(static_cast<unsigned char>(c.bytes[0]));
+        EXPECT_EQ(toCp1252(text), c.bytes);
+    }
+    EXPECT_EQ(toCp1252(QStringLiteral("citt\u00E0 \u20AC 5")), "citt\xE0 \x80 5");
+    EXPECT_EQ(toCp1252(QStringLiteral("\u4E2D\u0100")), "??");  // not in the code page
+}
+
+TEST(QtNameFilters, FromTheDialogFilterForm) {
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    for (const Case& c : {Case{"Tutti i file(*.CHS)|*.CHS|", "Tutti i file(*.CHS) (*.CHS *.chs)"},
+                          {"Tutti i file(*.CHD)|*.CHD|", "Tutti i file(*.CHD) (*.CHD *.chd)"},
+                          {"Testo|*.txt|Archivi|*.CHS;*.CHD|", "Testo (*.txt);;Archivi (*.CHS *.chs *.CHD *.chd)"},
+                          {"Tutti|*.*", "Tutti (*.*)"},
+                          {"", ""}}) {
+        EXPECT_EQ(qtNameFilters(QString::fromLatin1(c.in)), QString::fromLatin1(c.out)) << c.in;
+    }
+}
+
+// With no printer on the system each job becomes a PDF file in the given
+// folder, and one information box says where.
+TEST(QtPrinterBackEnd, WithoutAPrinterWritesAPdf) {
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "this machine has a default printer: " << QPrinterInfo::defaultPrinter().printerName().toStdString();
+    QTemporaryDir d;
+    const QString folder = d.path() + "/stampe";
+    ondara::testing::ScriptedPlatform notices;
+    QtPrinter printer(notices, folder);
+
+    QString why;
+    ASSERT_TRUE(printer.beginJob(QStringLiteral("Classifica generale"), &why)) << why.toStdString();
+    printer.setFont(QStringLiteral("TIMES NEW ROMAN"), 11, false, false);
+    EXPECT_GT(printer.averageCharWidth(), 0);
+    EXPECT_GT(printer.lineHeight(), 0);
+    EXPECT_GT(printer.pageWidth(), 0);
+    printer.drawText(0, 0, QStringLiteral("CLASSIFICA GENERALE"));
+    printer.newPage();
+    printer.setFont(QStringLiteral("COURIER NEW"), 10, true, true);
+    printer.drawText(72, 72, QStringLiteral("pagina 2 \u00E0"));
+    EXPECT_TRUE(notices.messages.empty());  // nothing said before the job ends
+    printer.endJob();
+
+    const QString pdf = printer.lastPdfPath();
+    ASSERT_FALSE(pdf.isEmpty());
+    EXPECT_TRUE(pdf.startsWith(folder + "/"));
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().startsWith("%PDF-"));
+    ASSERT_EQ(notices.messages.size(), 1u);
+    EXPECT_TRUE(notices.messages[0].text.contains(pdf));
+    EXPECT_EQ(notices.messages[0].icon, platform::Icon::Information);
+
+    // A second job never overwrites the first.
+    ASSERT_TRUE(printer.beginJob(QStringLiteral("Classifica generale"), &why));
+    printer.drawText(0, 0, QStringLiteral("ancora"));
+    printer.endJob();
+    EXPECT_NE(printer.lastPdfPath(), pdf);
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 2);
+}
+
+TEST(QtPrinterBackEnd, AFolderThatCannotBeMadeFailsTheJob) {
+    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this machine has a default printer";
+    ondara::testing::ScriptedPlatform notices;
+    QtPrinter printer(notices, QStringLiteral("/dev/null/stampe"));
+    QString why;
+    EXPECT_FALSE(printer.beginJob(QStringLiteral("x"), &why));
+    EXPECT_EQ(why, QStringLiteral("/dev/null/stampe"));
+    printer.drawText(0, 0, QStringLiteral("ignored"));  // no job: harmless
+    printer.endJob();
+    EXPECT_TRUE(notices.messages.empty());
+}
