@@ -9,6 +9,14 @@ namespace ondara::handicap {
 
 namespace {
 
+ArchiveWork readFailure(const BoatScan& scan) {
+    ArchiveWork work;
+    work.ok = false;
+    work.failedRecord = 2 + static_cast<int>(scan.records.size());
+    work.error = scan.error;
+    return work;
+}
+
 // Nation and sail number as stored, compared by unsigned byte.
 int compareStoredKeys(const std::string& a, const std::string& b) {
     return std::memcmp(a.data(), b.data(), 9);
@@ -18,6 +26,8 @@ ArchiveWork sortRecords(RecordFile& file, BoatCut cut,
                         const std::function<bool(const std::string&, const std::string&)>& exchange) {
     ArchiveWork work;
     const BoatScan scan = scanBoats(file, cut);
+    // A boat list that could not be read whole is not reordered.
+    if (scan.failed()) return readFailure(scan);
     std::vector<std::string> records;
     records.reserve(scan.records.size());
     for (const auto& b : scan.records) records.push_back(b.rec.raw);
@@ -98,6 +108,7 @@ ArchiveWork resetRaceData(RecordFile& file, BoatCut cut, EventHeader& header) {
     };
     // The boats are found before anything is written.
     const BoatScan scan = scanBoats(file, cut);
+    if (scan.failed()) return readFailure(scan);
     work.records = static_cast<int>(scan.records.size());
 
     clearRaceData(header);

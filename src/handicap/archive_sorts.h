@@ -5,7 +5,8 @@
 // archive without boats is left untouched and nothing is read or written
 // past the end. The sorts run the menu's own exchange procedure on the
 // records in memory (equal keys end where that procedure puts them) and
-// write back only the records whose contents changed.
+// write back only the records whose contents changed. When the boat list
+// cannot be read, nothing is written.
 #pragma once
 
 #include <functional>
@@ -19,7 +20,7 @@ namespace ondara::handicap {
 
 struct ArchiveWork {
     bool ok = true;
-    int failedRecord = 0;   // the record whose write failed
+    int failedRecord = 0;   // the record whose read or write failed
     std::string error;      // the system's reason
     int records = 0;        // records worked on (boats, deleted ones included)
     int written = 0;        // records written

@@ -102,8 +102,14 @@ bool Form2::gate(const QString& message) {
 
 void Form2::Label4_Click() {
     // Entering the event data anew overwrites the archive from record 1 on.
+    HandicapState& s = app().state();
     std::string raw;
-    if (app().state().archive.read(1, raw)) {
+    const ReadStatus st = s.archive.readRecord(1, raw);
+    if (st == ReadStatus::Error) {
+        app().fileError(s.archive.path(), s.archive.lastError());
+        return;
+    }
+    if (st == ReadStatus::Ok) {
         const platform::Answer a = app().platform().ask(texts().createQuestion, platform::Buttons::YesNo,
                                                         platform::Icon::Warning, platform::Answer::No,
                                                         texts().createTitle);

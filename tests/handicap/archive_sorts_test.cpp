@@ -421,3 +421,24 @@ TEST(SortWrites, AFailedWriteIsReported) {
         EXPECT_EQ(w.written, 0) << what;
     }
 }
+
+TEST(SortWrites, AnUnreadableBoatListIsNotTouched) {
+    // A pipe cannot be read at a position: every record read fails.
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const std::string path = "/proc/self/fd/" + std::to_string(fds[1]);
+    for (int what = 0; what < 3; ++what) {
+        RecordFile f;
+        ASSERT_TRUE(f.open(path, RecordLength));
+        EventHeader h = makeHeader();
+        const ArchiveWork w = what == 0   ? sortByKey(f, BoatCut::Cut6)
+                              : what == 1 ? sortByRating(f, BoatCut::Cut6)
+                                          : resetRaceData(f, BoatCut::Cut6, h);
+        EXPECT_FALSE(w.ok) << what;
+        EXPECT_EQ(w.failedRecord, 2) << what;
+        EXPECT_FALSE(w.error.empty()) << what;
+        EXPECT_EQ(w.written, 0) << what;
+    }
+    ::close(fds[0]);
+    ::close(fds[1]);
+}
