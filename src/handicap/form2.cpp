@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 
 #include "handicap/archive_sorts.h"
@@ -80,15 +79,8 @@ void Form2::highlight(ui::MenuLabel* label) {
 }
 
 bool Form2::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == background_) {
-        if (event->type() == QEvent::Enter) highlight(nullptr);
-        // A move over a label reaches the background too, as the label
-        // leaves it unhandled: only a move over the bare background clears.
-        if (event->type() == QEvent::MouseMove) {
-            const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-            if (!qobject_cast<ui::MenuLabel*>(background_->childAt(at))) highlight(nullptr);
-        }
-    }
+    if (watched == background_ && (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter))
+        highlight(nullptr);
     return HandicapWindow::eventFilter(watched, event);
 }
 
