@@ -16,6 +16,7 @@ void fillAreas(Profile& p) {
     p.events = EventTexts::forBuild(p.build);
 
     // -- race data and arrival entry
+    p.arrivals = ArrivalTexts::forBuild(p.build);
 
     // -- race classification and race chooser
 

@@ -11,6 +11,7 @@
 
 #include "archive/records.h"
 #include "handicap/archive_menu_texts.h"
+#include "handicap/arrival_texts.h"
 #include "handicap/boat_entry_texts.h"
 #include "handicap/event_texts.h"
 
@@ -64,6 +65,7 @@ struct Profile {
     EventTexts events;
 
     // -- race data and arrival entry
+    ArrivalTexts arrivals;
 
     // -- race classification and race chooser
 

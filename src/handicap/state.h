@@ -45,6 +45,12 @@ struct HandicapState {
     ui::FirstKeyFlag FirstKey;  // armed (0) at a window's load and when a box loses the focus
 
     // -- race data and arrival entry
+    // The list of times: lines 1..ArrivalCount in order of arrival, the
+    // EndKey in ArrivalKeys after the last line.
+    std::array<std::string, MaxRecordNo + 1> ArrivalKeys;
+    std::array<std::int16_t, MaxRecordNo + 1> ArrivalRecNos{};
+    std::array<double, MaxRecordNo + 1> ArrivalTimes{};
+    int ArrivalCount = 0;
 
     // -- race classification and race chooser
 

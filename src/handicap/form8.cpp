@@ -1,0 +1,212 @@
+#include "handicap/form8.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "handicap/form10.h"
+#include "platform/cp1252.h"
+
+namespace ondara::handicap {
+
+namespace {
+const QString kNotStored = QStringLiteral("L' ultimo dato non e' stato memorizzato con OK");
+
+struct NoteOption {
+    const char* name;
+    const char* caption;
+    const char* code;
+};
+const NoteOption kOptions[] = {{"OPDNS", "  DNS", "DNS"},
+                               {"OPDNC", "  DNC", "DNC"},
+                               {"OPDNF", "  DNF", "DNF"},
+                               {"OPDSQ", "  DSQ", "DSQ"},
+                               {"OPDND", "  DNE", "DNE"}};
+}  // namespace
+
+Form8::Form8(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form8")) {
+    HandicapState& s = app.state();
+    session_ = std::make_unique<ArrivalSession>(s.archive, app.profile().cut, s.RaceNo, s.EntryMode);
+    const ArrivalTexts& t = app.profile().arrivals;
+    setWindowTitle(QStringLiteral("ARRIVI"));
+
+    auto* bar = new QMenuBar(this);
+    auto* help = new QAction(QStringLiteral("&Aiuto"), bar);
+    help->setObjectName(QStringLiteral("aiut8"));
+    connect(help, &QAction::triggered, this, &Form8::aiut8_Click);
+    bar->addAction(help);
+
+    auto* col = new QVBoxLayout(this);
+    col->setMenuBar(bar);
+    auto* grid = new QGridLayout;
+    col->addLayout(grid);
+    auto box = [this](const QString& name, int maxLength) {
+        auto* b = new QLineEdit(this);
+        b->setObjectName(name);
+        b->setMaxLength(maxLength);
+        b->setMaximumWidth(b->fontMetrics().horizontalAdvance(QLatin1Char('W')) * (maxLength + 1) + 12);
+        return b;
+    };
+    auto* l1 = new QLabel(QStringLiteral("NUMERO VELICO"), this);
+    l1->setObjectName(QStringLiteral("Label1"));
+    grid->addWidget(l1, 0, 0);
+    txtIta_ = box(QStringLiteral("TXTITA"), 3);
+    txtIta_->setText(QStringLiteral("ITA"));
+    txtNumVel_ = box(QStringLiteral("TXTNUMVEL"), 6);
+    grid->addWidget(txtIta_, 0, 1);
+    grid->addWidget(txtNumVel_, 0, 2, 1, 2);
+
+    auto* l2 = new QLabel(t.arrivalLabel, this);
+    l2->setObjectName(QStringLiteral("Label2"));
+    grid->addWidget(l2, 1, 0);
+    txtOra_ = box(QStringLiteral("TXTORA"), 2);
+    txtMinuti_ = box(QStringLiteral("TXTMINUTI"), 2);
+    txtSecondi_ = box(QStringLiteral("TXTSECONDI"), 2);
+    grid->addWidget(txtOra_, 1, 1);
+    grid->addWidget(txtMinuti_, 1, 2);
+    grid->addWidget(txtSecondi_, 1, 3);
+
+    auto* l3 = new QLabel(QStringLiteral("GIORNO"), this);
+    l3->setObjectName(QStringLiteral("Label3"));
+    grid->addWidget(l3, 2, 0);
+    txtGiorno_ = box(QStringLiteral("TXTGIORNO"), 1);
+    grid->addWidget(txtGiorno_, 2, 1);
+
+    auto* frame = new QGroupBox(QStringLiteral("NOTE"), this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    auto* notes = new QHBoxLayout(frame);
+    for (const NoteOption& o : kOptions) {
+        auto* r = new QRadioButton(QString::fromLatin1(o.caption), frame);
+        r->setObjectName(QString::fromLatin1(o.name));
+        r->setProperty("ondaraCode", QString::fromLatin1(o.code));
+        notes->addWidget(r);
+        options_.append(r);
+    }
+    col->addWidget(frame);
+
+    auto* buttons = new QHBoxLayout;
+    auto button = [&](const QString& name, const QString& text, void (Form8::*slot)()) {
+        auto* b = new QPushButton(text, this);
+        b->setObjectName(name);
+        connect(b, &QPushButton::clicked, this, slot);
+        buttons->addWidget(b);
+        return b;
+    };
+    button(QStringLiteral("OK81"), QStringLiteral("OK"), &Form8::OK81_Click);
+    button(QStringLiteral("OK82"), QStringLiteral("ESCI"), &Form8::OK82_Click);
+    button(QStringLiteral("OK83"), QStringLiteral("LISTA TEMPI"), &Form8::OK83_Click);
+    col->addLayout(buttons);
+
+    // Load: the key table afresh, no entry yet.
+    session_->loadKeys();
+    txtNumVel_->setFocus();
+}
+
+void Form8::onShown() {
+    // Only the race windows open this one, with a checked race; anything
+    // else must not index the race arrays.
+    if (!validRace(session_->race())) {
+        app().platform().inform(QStringLiteral("ERRORE NUMERO REGATA"));
+        close();
+    }
+}
+
+void Form8::archiveChanged() { session_->loadKeys(); }
+
+QString Form8::chosenCode() const {
+    for (QRadioButton* r : options_)
+        if (r->isChecked()) return r->property("ondaraCode").toString();
+    return {};
+}
+
+void Form8::clearOptions() {
+    for (QRadioButton* r : options_) {
+        r->setAutoExclusive(false);
+        r->setChecked(false);
+        r->setAutoExclusive(true);
+    }
+}
+
+void Form8::OK81_Click() {
+    ArrivalInput in;
+    in.nation = toCp1252(txtIta_->text());
+    in.sail = toCp1252(txtNumVel_->text());
+    in.code = toCp1252(chosenCode());
+    in.hour = toCp1252(txtOra_->text());
+    in.minute = toCp1252(txtMinuti_->text());
+    in.second = toCp1252(txtSecondi_->text());
+    in.day = toCp1252(txtGiorno_->text());
+    switch (session_->store(in)) {
+        case StoreResult::UnknownBoat:
+            app().platform().inform(QStringLiteral("ERRORE NUMERO VELICO"));
+            txtNumVel_->setFocus();
+            return;
+        case StoreResult::BadTime:
+            app().platform().inform(QStringLiteral("ERRORE ORARIO D' ARRIVO"));
+            txtOra_->setFocus();
+            return;
+        case StoreResult::BadRace: app().platform().inform(QStringLiteral("ERRORE NUMERO REGATA")); return;
+        case StoreResult::FileError:
+            app().fileError(app().state().archive.path(), session_->errorText());
+            return;
+        case StoreResult::Stored: break;
+    }
+    txtOra_->clear();
+    txtMinuti_->clear();
+    txtSecondi_->clear();
+    txtNumVel_->clear();
+    txtGiorno_->clear();
+    txtIta_->setText(QStringLiteral("ITA"));
+    clearOptions();
+    txtNumVel_->setFocus();
+}
+
+void Form8::OK82_Click() {
+    HandicapApp& a = app();
+    if (!txtNumVel_->text().isEmpty()) {
+        if (a.platform().ask(kNotStored, platform::Buttons::OkCancel, platform::Icon::None, platform::Answer::Ok) ==
+            platform::Answer::Cancel) {
+            txtOra_->clear();
+            txtMinuti_->clear();
+            txtSecondi_->clear();
+            txtGiorno_->clear();
+            txtNumVel_->clear();
+            clearOptions();
+            if (a.profile().arrivals.cancelResetsNation) {
+                txtIta_->setText(QStringLiteral("ITA"));
+                txtNumVel_->setFocus();
+            }
+        }
+        return;
+    }
+    // A new race that no OK has stored yet is forgotten.
+    a.readHeader(a.state().HeaderBuffer);
+    session_->dropNewRace();
+    if (session_->started() &&
+        a.platform().ask(QStringLiteral("Sei sicuro di uscire senza fare la lista tempi?"), platform::Buttons::YesNo,
+                         platform::Icon::Question, platform::Answer::Yes) != platform::Answer::Yes)
+        return;
+    session_->clearStarted();
+    close();
+}
+
+void Form8::OK83_Click() {
+    HandicapApp& a = app();
+    if (!txtNumVel_->text().isEmpty()) {
+        a.platform().inform(kNotStored);
+        return;
+    }
+    const int race = session_->race();
+    session_->clearStarted();
+    close();
+    if (auto* f10 = qobject_cast<Form10*>(a.showWindow(QStringLiteral("Form10")))) f10->makeList(race);
+}
+
+void Form8::aiut8_Click() { app().mostraGuida(app().profile().arrivals.helpForm8); }
+
+}  // namespace ondara::handicap

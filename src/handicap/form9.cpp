@@ -1,0 +1,175 @@
+#include "handicap/form9.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "archive/text.h"
+#include "handicap/arrival_entry.h"
+#include "handicap/form8.h"
+#include "platform/cp1252.h"
+#include "ui_common/comma_guard.h"
+
+namespace ondara::handicap {
+
+QLineEdit* Form9::box(const QString& name, int maxLength) {
+    auto* b = new QLineEdit(this);
+    b->setObjectName(name);
+    if (maxLength > 0) {
+        b->setMaxLength(maxLength);
+        b->setMaximumWidth(b->fontMetrics().horizontalAdvance(QLatin1Char('W')) * (maxLength + 1) + 12);
+    }
+    return b;
+}
+
+Form9::Form9(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form9")) {
+    const ArrivalTexts& t = app.profile().arrivals;
+    setWindowTitle(t.form9Caption);
+
+    auto* bar = new QMenuBar(this);
+    auto* help = new QAction(QStringLiteral("&Aiuto"), bar);
+    help->setObjectName(QStringLiteral("Aiut9"));
+    connect(help, &QAction::triggered, this, &Form9::Aiut9_Click);
+    bar->addAction(help);
+
+    auto* col = new QVBoxLayout(this);
+    col->setMenuBar(bar);
+    auto* grid = new QGridLayout;
+    col->addLayout(grid);
+    int row = 0;
+    auto label = [&](const QString& name, const QString& text) {
+        auto* l = new QLabel(text, this);
+        l->setObjectName(name);
+        grid->addWidget(l, row, 0);
+        return l;
+    };
+
+    label(QStringLiteral("Label1"), t.racesRunLabel);
+    txtReg_ = box(t.racesRunBox, 0);
+    txtReg_->setReadOnly(true);
+    grid->addWidget(txtReg_, row++, 1);
+
+    label(QStringLiteral("Label2"), QStringLiteral("   REGATA  N."));
+    txtNReg_ = box(QStringLiteral("TXTNREG"), 3);
+    txtNReg_->setText(t.raceNoInitial);
+    grid->addWidget(txtNReg_, row++, 1);
+
+    label(QStringLiteral("Label3"), QStringLiteral("  ORA  PARTENZA"));
+    auto* times = new QHBoxLayout;
+    txtHhp_ = box(QStringLiteral("TXTHHP"), 2);
+    txtMmp_ = box(QStringLiteral("TXTMMP"), 2);
+    txtSsp_ = box(QStringLiteral("TXTSSP"), 2);
+    times->addWidget(txtHhp_);
+    times->addWidget(txtMmp_);
+    times->addWidget(txtSsp_);
+    grid->addLayout(times, row++, 1);
+
+    label(QStringLiteral("Label4"), t.dateLabel);
+    txtData_ = box(QStringLiteral("TXTDATA"), 11);
+    grid->addWidget(txtData_, row++, 1);
+
+    label(QStringLiteral("Label5"), QStringLiteral("  MIGLIA"));
+    txtMiglia_ = box(QStringLiteral("TXTMIGLIA"), 5);
+    grid->addWidget(txtMiglia_, row++, 1);
+
+    label(QStringLiteral("Label6"), QStringLiteral(" COEFFICIENTE"));
+    txtCoeff_ = box(QStringLiteral("TXTCOEFF"), 4);
+    txtCoeff_->setText(QStringLiteral("   1"));
+    txtCoeff_->setAlignment(Qt::AlignRight);
+    grid->addWidget(txtCoeff_, row++, 1);
+
+    ui::controllaVirgola(txtMiglia_, app.platform(), t.commaMessage);
+    ui::controllaVirgola(txtCoeff_, app.platform(), t.commaMessage);
+
+    auto* buttons = new QHBoxLayout;
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("OK91"));
+    auto* esci = new QPushButton(QStringLiteral("ESCI"), this);
+    esci->setObjectName(QStringLiteral("OK92"));
+    connect(ok, &QPushButton::clicked, this, &Form9::OK91_Click);
+    connect(esci, &QPushButton::clicked, this, &Form9::OK92_Click);
+    buttons->addWidget(ok);
+    buttons->addWidget(esci);
+    col->addLayout(buttons);
+
+    // Load: record 1 as it is now.
+    HandicapState& s = app.state();
+    if (app.readHeader(s.HeaderBuffer)) txtReg_->setText(QString::number(s.HeaderBuffer.racesRun));
+}
+
+void Form9::OK91_Click() {
+    HandicapApp& a = app();
+    HandicapState& s = a.state();
+    EventHeader onDisk;
+    if (!a.readHeader(onDisk)) {
+        // Another, empty archive was opened meanwhile.
+        a.platform().inform(QStringLiteral("L' archivio barche e' vuoto"));
+        close();
+        return;
+    }
+    RaceDataInput in;
+    in.raceNo = toCp1252(txtNReg_->text());
+    in.hour = toCp1252(txtHhp_->text());
+    in.minute = toCp1252(txtMmp_->text());
+    in.second = toCp1252(txtSsp_->text());
+    in.date = toCp1252(txtData_->text());
+    in.miles = toCp1252(txtMiglia_->text());
+    in.coefficient = toCp1252(txtCoeff_->text());
+    RaceRow row;
+    switch (checkRaceData(in, a.profile().arrivals.milesAtLeastOne, onDisk.racesRun, row)) {
+        case RaceDataCheck::RaceBelowOne:
+            a.platform().inform(QStringLiteral("Errore n. regata"));
+            txtNReg_->setFocus();
+            return;
+        case RaceDataCheck::RaceAboveTwelve:
+            a.platform().inform(QStringLiteral("Il numero di regate puo' essere al massimo 12"));
+            txtNReg_->setFocus();
+            return;
+        case RaceDataCheck::BadStartTime:
+            a.platform().inform(QStringLiteral(" ERRORE ORARIO PARTENZA"));
+            txtHhp_->clear();
+            txtMmp_->clear();
+            txtSsp_->clear();
+            txtHhp_->setFocus();
+            return;
+        case RaceDataCheck::BadMiles:
+            a.platform().inform(QStringLiteral("Errore MIGLIA"));
+            txtMiglia_->clear();
+            txtMiglia_->setFocus();
+            return;
+        case RaceDataCheck::Ok: break;
+    }
+
+    // An arrivals window already open keeps its own race.
+    if (a.windows().find(QStringLiteral("Form8"))) {
+        close();
+        a.showWindow(QStringLiteral("Form8"));
+        return;
+    }
+
+    // A race with stored data: its first entry as a new race will reset
+    // every boat's arrival for it.
+    if (row.raceNo <= onDisk.racesRun) {
+        const QString text = QStringLiteral("ATTENZIONE: la regata n. ") + QString::number(row.raceNo) +
+                             QStringLiteral(" e' gia' stata immessa.\nSe continui, tutti gli arrivi gia' "
+                                            "memorizzati per questa regata saranno cancellati.\nContinuare?");
+        if (a.platform().ask(text, platform::Buttons::YesNo, platform::Icon::Warning, platform::Answer::No) !=
+            platform::Answer::Yes)
+            return;
+    }
+
+    s.RaceNo = row.raceNo;
+    s.EntryMode = 0;
+    close();
+    if (auto* f8 = qobject_cast<Form8*>(a.showWindow(QStringLiteral("Form8")))) f8->setNewRace(row);
+}
+
+void Form9::OK92_Click() { close(); }
+
+void Form9::Aiut9_Click() { app().mostraGuida(app().profile().arrivals.helpForm9); }
+
+}  // namespace ondara::handicap
