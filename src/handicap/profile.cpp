@@ -7,6 +7,7 @@ namespace {
 void fillAreas(Profile& p) {
     (void)p;
     // -- archive menu, sorts, help viewer
+    p.archiveMenu = ArchiveMenuTexts::forBuild(p.build);
 
     // -- boat entry and deletion
     p.boatEntry = BoatEntryTexts::forBuild(p.build);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "archive/records.h"
+#include "handicap/archive_menu_texts.h"
 #include "handicap/arrival_texts.h"
 #include "handicap/boat_entry_texts.h"
 #include "handicap/event_texts.h"
@@ -56,6 +57,7 @@ struct Profile {
     // Texts of the other windows, one struct per area (each area's own
     // header), filled for the build by that area's forBuild().
     // -- archive menu, sorts, help viewer
+    ArchiveMenuTexts archiveMenu;
 
     // -- boat entry and deletion
     BoatEntryTexts boatEntry;

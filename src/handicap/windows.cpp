@@ -3,6 +3,9 @@
 #include "handicap/form1.h"
 #include "handicap/handicap_app.h"
 // -- archive menu, sorts, help viewer
+#include "handicap/form2.h"
+#include "ui_common/banner.h"
+#include "ui_common/help_viewer.h"
 
 // -- boat entry and deletion
 #include "handicap/form3.h"
@@ -30,6 +33,20 @@ namespace ondara::handicap {
 void HandicapApp::registerWindows() {
     windows_.add(QStringLiteral("Form1"), [this] { return new Form1(*this); });
     // -- archive menu, sorts, help viewer
+    windows_.add(QStringLiteral("Form2"), [this] { return new Form2(*this); });
+    windows_.add(QStringLiteral("Form16"),
+                 [this] { return new ui::Banner(QStringLiteral("Form16"), profile_.archiveMenu.sortBanner); });
+    windows_.add(QStringLiteral("Form15"), [this] {
+        ui::HelpViewerSetup v;
+        v.platform = &platform_;
+        v.folder = state_.DataFolder;
+        v.helpFile = [this] { return state_.HelpFile; };
+        v.helpFilePadded = profile_.helpFilePadded;
+        v.printFont = [this] { return state_.PrintFont; };
+        v.caption = profile_.archiveMenu.helpCaption;
+        v.printBannerCaption = profile_.archiveMenu.helpPrintBanner;
+        return new ui::Form15(std::move(v));
+    });
 
     // -- boat entry and deletion
     windows_.add(QStringLiteral("Form3"), [this] { return new Form3(*this); });

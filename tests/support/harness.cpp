@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTextEdit>
 #include <QPlainTextEdit>
@@ -181,6 +182,17 @@ void HandicapProgram::focus(const QString& windowName, const QString& controlNam
 void HandicapProgram::press(const QString& windowName, const QString& controlName, Qt::Key key,
                             Qt::KeyboardModifiers modifiers) {
     if (QWidget* w = focusInto(control(windowName, controlName))) QTest::keyClick(w, key, modifiers);
+}
+
+void HandicapProgram::hover(const QString& windowName, const QString& controlName, std::optional<QPoint> point) {
+    QWidget* w = controlName.isEmpty() ? window(windowName) : qobject_cast<QWidget*>(control(windowName, controlName));
+    if (!w) {
+        ADD_FAILURE() << "nothing to hover: " << windowName.toStdString() << " " << controlName.toStdString();
+        return;
+    }
+    const QPointF at = point ? QPointF(*point) : QPointF(w->width() / 2.0, w->height() / 2.0);
+    QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
 }
 
 void HandicapProgram::setText(const QString& windowName, const QString& controlName, const QString& text) {

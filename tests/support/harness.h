@@ -18,6 +18,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,10 @@ public:
     // Gives the box the focus and types the text as key presses. The
     // window is made active first, so the boxes see focus-in and focus-out.
     void type(const QString& windowName, const QString& controlName, const QString& text);
+    // Moves the mouse over a control (or over the window itself when
+    // controlName is empty), at a point of it (default its centre), as hover
+    // effects see it.
+    void hover(const QString& windowName, const QString& controlName, std::optional<QPoint> at = std::nullopt);
     // Gives the box the focus without typing (a click into it); the box
     // that had it loses it.
     void focus(const QString& windowName, const QString& controlName);

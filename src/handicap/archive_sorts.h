@@ -1,0 +1,51 @@
+// The sorts of the boat records on disk and the reset of the race data.
+//
+// Both work on the records from 2 up to the one before the EndMarker (with
+// no marker: up to the end of the file, at most record MaxRecordNo), so an
+// archive without boats is left untouched and nothing is read or written
+// past the end. The sorts run the menu's own exchange procedure on the
+// records in memory (equal keys end where that procedure puts them) and
+// write back only the records whose contents changed. When the boat list
+// cannot be read, nothing is written.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "archive/record_file.h"
+#include "archive/records.h"
+
+namespace ondara::handicap {
+
+struct ArchiveWork {
+    bool ok = true;
+    int failedRecord = 0;   // the record whose read or write failed
+    std::string error;      // the system's reason
+    int records = 0;        // records worked on (boats, deleted ones included)
+    int written = 0;        // records written
+};
+
+// The exchange procedure: for i from the second record on, for every j
+// before it, records i and j change places when exchange(record i,
+// record j) holds, record i being the one that now stands there.
+void exchangeSort(std::vector<std::string>& records,
+                  const std::function<bool(const std::string& atI, const std::string& atJ)>& exchange);
+
+// BoatKey order by byte: equal keys are exchanged too.
+bool keyExchange(const std::string& atI, const std::string& atJ);
+// Descending rating by numeric value: equal values stay.
+bool ratingExchange(const std::string& atI, const std::string& atJ, BoatCut cut);
+
+ArchiveWork sortByKey(RecordFile& file, BoatCut cut);
+ArchiveWork sortByRating(RecordFile& file, BoatCut cut);
+
+// Clears what the races and the event put into the records; the boats,
+// the penalty mode and the group-points source stay.
+void clearRaceData(EventHeader& header);
+void clearRaceData(BoatRec& boat);
+
+// Clears header (written as record 1) and every boat record.
+ArchiveWork resetRaceData(RecordFile& file, BoatCut cut, EventHeader& header);
+
+}  // namespace ondara::handicap
