@@ -35,7 +35,7 @@ void enter(HandicapProgram& prog, const QString& box, const char* text) {
 }
 
 // A header in use: three races run, coefficients among them at and below
-// 0.4 and blank, 8-character dates, heat 1, MASSIMO, by places, points from
+// 0.4, blank and one with a comma, 8-character dates, heat 1, MASSIMO, by places, points from
 // the general classification, and bytes without a field that must survive.
 EventHeader fixtureHeader() {
     EventHeader h;
@@ -55,6 +55,7 @@ EventHeader fixtureHeader() {
     h.raceCoefficient[3] = "    ";
     h.raceCoefficient[4] = "0.5 ";
     h.raceCoefficient[5] = "-1  ";
+    h.raceCoefficient[6] = "1,5 ";  // written before commas were refused
     h.raceDate[1] = "01/05/26  ";
     h.raceDate[2] = "02/05/26  ";
     h.raceDate[3] = "03/05/26  ";
@@ -104,6 +105,8 @@ TEST(Form19, ShowsTheStoredHeader) {
     EXPECT_EQ(p.box(el("Text4", 3))->text(), QStringLiteral("20.75"));
     EXPECT_EQ(p.box(el("Text4", 4))->text(), QStringLiteral("0"));
     EXPECT_EQ(p.box(el("Text5", 1))->text(), QStringLiteral("1.5 "));
+    // A stored comma is shown as it is: only typing refuses it.
+    EXPECT_EQ(p.box(el("Text5", 6))->text(), QStringLiteral("1,5 "));
     // Stored texts are shown whole, wider than the typed width.
     EXPECT_EQ(p.box(el("Text6", 1))->text(), QStringLiteral("01/05/26  "));
     EXPECT_TRUE(p.checked("CHKMAX"));
@@ -123,7 +126,7 @@ TEST(Form19, PlainOkRewritesRecordOneExceptTheLowCoefficients) {
         expected.replace(229 + 1 * 4, 4, "1   ");  // race 2: 0.4
         expected.replace(229 + 2 * 4, 4, "1   ");  // race 3: blank
         expected.replace(229 + 4 * 4, 4, "1   ");  // race 5: negative
-        for (int r = 6; r <= 12; ++r) expected.replace(229 + (r - 1) * 4, 4, "1   ");
+        for (int r = 7; r <= 12; ++r) expected.replace(229 + (r - 1) * 4, 4, "1   ");
         EXPECT_EQ(p.record(), expected);
         EXPECT_EQ(p.prog.state().HeaderBuffer.raceCoefficient[2], "1   ");
         EXPECT_TRUE(p.prog.platform.messages.empty());
