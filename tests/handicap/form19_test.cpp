@@ -1,3 +1,4 @@
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -507,6 +508,76 @@ TEST(Form19, HelpMenusNameTheWindowsTexts) {
         ASSERT_NE(p.prog.app().showWindow(QString::fromLatin1(c.window)), nullptr);
         p.prog.click(QString::fromLatin1(c.window), "aiuto");
         EXPECT_EQ(p.prog.state().HelpFile, c.helpFile);
+    }
+}
+
+TEST(Form19, OptionCaptionsOfBothWindowsInBothBuilds) {
+    struct Case {
+        const Profile* profile;
+        const char* window;
+        const char* option;
+        const char* caption;
+        const char* frame;
+    };
+    const char* groupsT = "PUNTEGGIO CLASSIFICHE PER GRUPPI";
+    const Case cases[] = {
+        {&Profile::timeOnTime(), "Form18", "Option1", "Con il punteggio preso nelle class. in generale", groupsT},
+        {&Profile::timeOnTime(), "Form18", "Option2", "Con il punteggio preso nelle class. per gruppi", groupsT},
+        {&Profile::timeOnTime(), "Form18", "POption1", " A percentuale sul tempo", "PENALIZZAZIONI"},
+        {&Profile::timeOnTime(), "Form18", "POption2", " A numero di posizioni", "PENALIZZAZIONI"},
+        {&Profile::timeOnTime(), "Form19", "Option1", "Con punti delle class. in generale", groupsT},
+        {&Profile::timeOnTime(), "Form19", "Option2", "Con punti delle class. per gruppi", groupsT},
+        {&Profile::timeOnTime(), "Form19", "POPTION1", " A percentuale del tempo", "PENALIZZAZIONI"},
+        {&Profile::timeOnTime(), "Form19", "POPTION2", " A numero di posizioni", "PENALIZZAZIONI"},
+        {&Profile::timeOnTime(), "Form19", "CHKOLI", " OLIMPICO", "PUNTEGGIO"},
+        {&Profile::timeOnDistance(), "Form18", "Option1", "Con punteggi presi nelle class. generali", groupsT},
+        {&Profile::timeOnDistance(), "Form18", "Option2", "Con punteggi presi nelle class. per gruppi", groupsT},
+        {&Profile::timeOnDistance(), "Form18", "POption1", "A percentuale sul tempo", "PENALIZZAZIONI"},
+        {&Profile::timeOnDistance(), "Form18", "POption2", "A posizioni di classifica", "PENALIZZAZIONI"},
+        {&Profile::timeOnDistance(), "Form19", "Option1", "Con punteggi delle class. in generale",
+         "PUNTEGGI CLASSIFICHE PER GRUPPI"},
+        {&Profile::timeOnDistance(), "Form19", "Option2", "Con punteggi delle class. per gruppi",
+         "PUNTEGGI CLASSIFICHE PER GRUPPI"},
+        {&Profile::timeOnDistance(), "Form19", "POPTION1", "A percentuale sul tempo", "PENALIZZAZIONI"},
+        {&Profile::timeOnDistance(), "Form19", "POPTION2", "A posizioni di classifica", "PENALIZZAZIONI"},
+        {&Profile::timeOnDistance(), "Form18", "CHKMAX", " MASSIMO", "PUNTEGGIO"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.profile->programName.toStdString() + " " + c.window + " " + c.option);
+        Program p(*c.profile);
+        ASSERT_TRUE(p.started);
+        const QString window = QString::fromLatin1(c.window);
+        ASSERT_NE(p.prog.app().showWindow(window), nullptr);
+        auto* option = p.prog.control<QRadioButton>(window, QString::fromLatin1(c.option));
+        ASSERT_NE(option, nullptr);
+        EXPECT_EQ(option->text(), QString::fromLatin1(c.caption));
+        auto* frame = qobject_cast<QGroupBox*>(option->parentWidget());
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->title(), QString::fromLatin1(c.frame));
+    }
+}
+
+TEST(Form19, TypingIsHeldToEachBoxsWidthInBothWindows) {
+    struct Case {
+        const char* window;
+        QString box;
+        int width;
+    };
+    const Case cases[] = {
+        {"Form18", "TXTMANIFES", 30},   {"Form18", "TXTCIRCOLO", 25},   {"Form18", "TXTMANCHE", 1},
+        {"Form19", "TXTMANIFES", 30},   {"Form19", "TXTCIRCOLO", 25},   {"Form19", "TXTMANCHE", 1},
+        {"Form19", "TXTNREGAT", 3},     {"Form19", el("TEXT1", 1), 2},  {"Form19", el("TEXT2", 7), 2},
+        {"Form19", el("TEXT3", 12), 2}, {"Form19", el("Text4", 1), 5},  {"Form19", el("Text5", 12), 4},
+        {"Form19", el("Text6", 3), 8},
+    };
+    Program p;
+    ASSERT_TRUE(p.open());
+    ASSERT_NE(p.prog.app().showWindow(QStringLiteral("Form18")), nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.window) + " " + c.box.toStdString());
+        const QString window = QString::fromLatin1(c.window);
+        p.prog.type(window, c.box, QString(40, QLatin1Char('1')));
+        EXPECT_EQ(p.prog.text(window, c.box), QString(c.width, QLatin1Char('1')));
     }
 }
 
