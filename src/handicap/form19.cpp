@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "archive/text.h"
@@ -135,17 +136,23 @@ void Form19::Form_Load() {
     }
     const EventHeader& h = s.HeaderBuffer;
     header_ = h;
-    ui::showStored(TXTMANIFES, fromCp1252(h.eventName));
-    ui::showStored(TXTCIRCOLO, fromCp1252(h.organizingClub));
-    ui::showStored(TXTMANCHE, QString::number(h.heatNumber));
-    ui::showStored(TXTNREGAT, QString::number(h.racesRun));
+    // Filling the boxes is no typing: a comma stored in a coefficient is
+    // shown, not refused (and lost) before the user has touched it.
+    const auto show = [](QLineEdit* box, const QString& text) {
+        const QSignalBlocker quiet(box);
+        ui::showStored(box, text);
+    };
+    show(TXTMANIFES, fromCp1252(h.eventName));
+    show(TXTCIRCOLO, fromCp1252(h.organizingClub));
+    show(TXTMANCHE, QString::number(h.heatNumber));
+    show(TXTNREGAT, QString::number(h.racesRun));
     for (int r = 1; r <= MaxRaces; ++r) {
-        ui::showStored(TEXT1[r], QString::number(h.startHour[r]));
-        ui::showStored(TEXT2[r], QString::number(h.startMinute[r]));
-        ui::showStored(TEXT3[r], QString::number(h.startSecond[r]));
-        ui::showStored(Text4[r], QString::fromStdString(formatNumber(h.raceMiles[r])));
-        ui::showStored(Text5[r], fromCp1252(h.raceCoefficient[r]));
-        ui::showStored(Text6[r], fromCp1252(h.raceDate[r]));
+        show(TEXT1[r], QString::number(h.startHour[r]));
+        show(TEXT2[r], QString::number(h.startMinute[r]));
+        show(TEXT3[r], QString::number(h.startSecond[r]));
+        show(Text4[r], QString::fromStdString(formatNumber(h.raceMiles[r])));
+        show(Text5[r], fromCp1252(h.raceCoefficient[r]));
+        show(Text6[r], fromCp1252(h.raceDate[r]));
     }
     // Every stored value gets an option (0 after the data reset included),
     // so that a plain OK keeps the penalty mode and group source on disk.

@@ -1,3 +1,4 @@
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -35,7 +36,7 @@ void enter(HandicapProgram& prog, const QString& box, const char* text) {
 }
 
 // A header in use: three races run, coefficients among them at and below
-// 0.4 and blank, 8-character dates, heat 1, MASSIMO, by places, points from
+// 0.4, blank and one with a comma, 8-character dates, heat 1, MASSIMO, by places, points from
 // the general classification, and bytes without a field that must survive.
 EventHeader fixtureHeader() {
     EventHeader h;
@@ -55,6 +56,7 @@ EventHeader fixtureHeader() {
     h.raceCoefficient[3] = "    ";
     h.raceCoefficient[4] = "0.5 ";
     h.raceCoefficient[5] = "-1  ";
+    h.raceCoefficient[6] = "1,5 ";  // written before commas were refused
     h.raceDate[1] = "01/05/26  ";
     h.raceDate[2] = "02/05/26  ";
     h.raceDate[3] = "03/05/26  ";
@@ -104,6 +106,8 @@ TEST(Form19, ShowsTheStoredHeader) {
     EXPECT_EQ(p.box(el("Text4", 3))->text(), QStringLiteral("20.75"));
     EXPECT_EQ(p.box(el("Text4", 4))->text(), QStringLiteral("0"));
     EXPECT_EQ(p.box(el("Text5", 1))->text(), QStringLiteral("1.5 "));
+    // A stored comma is shown as it is: only typing refuses it.
+    EXPECT_EQ(p.box(el("Text5", 6))->text(), QStringLiteral("1,5 "));
     // Stored texts are shown whole, wider than the typed width.
     EXPECT_EQ(p.box(el("Text6", 1))->text(), QStringLiteral("01/05/26  "));
     EXPECT_TRUE(p.checked("CHKMAX"));
@@ -123,7 +127,7 @@ TEST(Form19, PlainOkRewritesRecordOneExceptTheLowCoefficients) {
         expected.replace(229 + 1 * 4, 4, "1   ");  // race 2: 0.4
         expected.replace(229 + 2 * 4, 4, "1   ");  // race 3: blank
         expected.replace(229 + 4 * 4, 4, "1   ");  // race 5: negative
-        for (int r = 6; r <= 12; ++r) expected.replace(229 + (r - 1) * 4, 4, "1   ");
+        for (int r = 7; r <= 12; ++r) expected.replace(229 + (r - 1) * 4, 4, "1   ");
         EXPECT_EQ(p.record(), expected);
         EXPECT_EQ(p.prog.state().HeaderBuffer.raceCoefficient[2], "1   ");
         EXPECT_TRUE(p.prog.platform.messages.empty());
@@ -504,6 +508,76 @@ TEST(Form19, HelpMenusNameTheWindowsTexts) {
         ASSERT_NE(p.prog.app().showWindow(QString::fromLatin1(c.window)), nullptr);
         p.prog.click(QString::fromLatin1(c.window), "aiuto");
         EXPECT_EQ(p.prog.state().HelpFile, c.helpFile);
+    }
+}
+
+TEST(Form19, OptionCaptionsOfBothWindowsInBothBuilds) {
+    struct Case {
+        const Profile* profile;
+        const char* window;
+        const char* option;
+        const char* caption;
+        const char* frame;
+    };
+    const char* groupsT = "PUNTEGGIO CLASSIFICHE PER GRUPPI";
+    const Case cases[] = {
+        {&Profile::timeOnTime(), "Form18", "Option1", "Con il punteggio preso nelle class. in generale", groupsT},
+        {&Profile::timeOnTime(), "Form18", "Option2", "Con il punteggio preso nelle class. per gruppi", groupsT},
+        {&Profile::timeOnTime(), "Form18", "POption1", " A percentuale sul tempo", "PENALIZZAZIONI"},
+        {&Profile::timeOnTime(), "Form18", "POption2", " A numero di posizioni", "PENALIZZAZIONI"},
+        {&Profile::timeOnTime(), "Form19", "Option1", "Con punti delle class. in generale", groupsT},
+        {&Profile::timeOnTime(), "Form19", "Option2", "Con punti delle class. per gruppi", groupsT},
+        {&Profile::timeOnTime(), "Form19", "POPTION1", " A percentuale del tempo", "PENALIZZAZIONI"},
+        {&Profile::timeOnTime(), "Form19", "POPTION2", " A numero di posizioni", "PENALIZZAZIONI"},
+        {&Profile::timeOnTime(), "Form19", "CHKOLI", " OLIMPICO", "PUNTEGGIO"},
+        {&Profile::timeOnDistance(), "Form18", "Option1", "Con punteggi presi nelle class. generali", groupsT},
+        {&Profile::timeOnDistance(), "Form18", "Option2", "Con punteggi presi nelle class. per gruppi", groupsT},
+        {&Profile::timeOnDistance(), "Form18", "POption1", "A percentuale sul tempo", "PENALIZZAZIONI"},
+        {&Profile::timeOnDistance(), "Form18", "POption2", "A posizioni di classifica", "PENALIZZAZIONI"},
+        {&Profile::timeOnDistance(), "Form19", "Option1", "Con punteggi delle class. in generale",
+         "PUNTEGGI CLASSIFICHE PER GRUPPI"},
+        {&Profile::timeOnDistance(), "Form19", "Option2", "Con punteggi delle class. per gruppi",
+         "PUNTEGGI CLASSIFICHE PER GRUPPI"},
+        {&Profile::timeOnDistance(), "Form19", "POPTION1", "A percentuale sul tempo", "PENALIZZAZIONI"},
+        {&Profile::timeOnDistance(), "Form19", "POPTION2", "A posizioni di classifica", "PENALIZZAZIONI"},
+        {&Profile::timeOnDistance(), "Form18", "CHKMAX", " MASSIMO", "PUNTEGGIO"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.profile->programName.toStdString() + " " + c.window + " " + c.option);
+        Program p(*c.profile);
+        ASSERT_TRUE(p.started);
+        const QString window = QString::fromLatin1(c.window);
+        ASSERT_NE(p.prog.app().showWindow(window), nullptr);
+        auto* option = p.prog.control<QRadioButton>(window, QString::fromLatin1(c.option));
+        ASSERT_NE(option, nullptr);
+        EXPECT_EQ(option->text(), QString::fromLatin1(c.caption));
+        auto* frame = qobject_cast<QGroupBox*>(option->parentWidget());
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->title(), QString::fromLatin1(c.frame));
+    }
+}
+
+TEST(Form19, TypingIsHeldToEachBoxsWidthInBothWindows) {
+    struct Case {
+        const char* window;
+        QString box;
+        int width;
+    };
+    const Case cases[] = {
+        {"Form18", "TXTMANIFES", 30},   {"Form18", "TXTCIRCOLO", 25},   {"Form18", "TXTMANCHE", 1},
+        {"Form19", "TXTMANIFES", 30},   {"Form19", "TXTCIRCOLO", 25},   {"Form19", "TXTMANCHE", 1},
+        {"Form19", "TXTNREGAT", 3},     {"Form19", el("TEXT1", 1), 2},  {"Form19", el("TEXT2", 7), 2},
+        {"Form19", el("TEXT3", 12), 2}, {"Form19", el("Text4", 1), 5},  {"Form19", el("Text5", 12), 4},
+        {"Form19", el("Text6", 3), 8},
+    };
+    Program p;
+    ASSERT_TRUE(p.open());
+    ASSERT_NE(p.prog.app().showWindow(QStringLiteral("Form18")), nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.window) + " " + c.box.toStdString());
+        const QString window = QString::fromLatin1(c.window);
+        p.prog.type(window, c.box, QString(40, QLatin1Char('1')));
+        EXPECT_EQ(p.prog.text(window, c.box), QString(c.width, QLatin1Char('1')));
     }
 }
 
