@@ -1,6 +1,7 @@
 // ControllaVirgola: decimals are written with a point, so a decimal box
 // refuses a comma the moment it appears (typed or pasted): the box is
-// emptied and its own message is shown.
+// emptied and its own message is shown. Text set by the program is left
+// alone.
 #pragma once
 
 #include <QLineEdit>

@@ -197,9 +197,11 @@ void HandicapProgram::hover(const QString& windowName, const QString& controlNam
 
 void HandicapProgram::setText(const QString& windowName, const QString& controlName, const QString& text) {
     QObject* c = control(windowName, controlName);
-    if (auto* e = qobject_cast<QLineEdit*>(c))
-        e->setText(text);
-    else if (auto* t = qobject_cast<QTextEdit*>(c))
+    if (auto* e = qobject_cast<QLineEdit*>(c)) {
+        // As a paste over the whole text: the box sees a user edit.
+        e->selectAll();
+        e->insert(text);
+    } else if (auto* t = qobject_cast<QTextEdit*>(c))
         t->setPlainText(text);
     else if (auto* p = qobject_cast<QPlainTextEdit*>(c))
         p->setPlainText(text);

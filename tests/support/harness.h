@@ -100,7 +100,8 @@ public:
     // Backspace, Ctrl+V...).
     void press(const QString& windowName, const QString& controlName, Qt::Key key,
                Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-    // Replaces the box's text at once (as a paste would).
+    // Replaces the box's text at once, as a paste over the whole text would
+    // (a user edit: the box's edit checks run).
     void setText(const QString& windowName, const QString& controlName, const QString& text);
     QString text(const QString& windowName, const QString& controlName) const;
     // Delivers pending deferred deletions, so closed windows are gone.

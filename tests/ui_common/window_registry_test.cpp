@@ -79,8 +79,13 @@ TEST(CommaGuard, ACommaEmptiesTheBoxAndShowsItsMessage) {
     QTest::keyClicks(&box, QStringLiteral(","));
     EXPECT_EQ(box.text(), "");
     EXPECT_EQ(platform.messageTexts(), QStringList{"USARE IL PUNTO"});
-    box.setText(QStringLiteral("2,5"));  // pasted
+    box.selectAll();
+    box.insert(QStringLiteral("2,5"));  // pasted
     EXPECT_EQ(box.text(), "");
+    EXPECT_EQ(platform.messages.size(), 2u);
+    // Text the program loads is shown as stored.
+    box.setText(QStringLiteral("1,5"));
+    EXPECT_EQ(box.text(), "1,5");
     EXPECT_EQ(platform.messages.size(), 2u);
 }
 
