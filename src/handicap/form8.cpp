@@ -116,7 +116,16 @@ void Form8::onShown() {
     }
 }
 
-void Form8::archiveChanged() { session_->loadKeys(); }
+void Form8::archiveChanged() {
+    // A new race not yet on disk was typed for the archive that was open:
+    // its first entry must not write that row, nor mark every boat, in
+    // another one. Closing drops it, as leaving before any entry does.
+    if (session_->entryMode() != 1 && !session_->started()) {
+        close();
+        return;
+    }
+    session_->loadKeys();
+}
 
 QString Form8::chosenCode() const {
     for (QRadioButton* r : options_)

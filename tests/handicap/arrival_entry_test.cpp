@@ -288,17 +288,55 @@ TEST(Form8Entry, EsciAfterAnEntryAsksAboutTheListOfTimes) {
     EXPECT_EQ(run.form8(), nullptr);
 }
 
-TEST(Form8Entry, EsciBeforeAnyEntryDropsTheNewRaceWithoutAsking) {
-    ArrivalsRun run(fleet(), 1);
-    ASSERT_TRUE(run.started);
-    const QByteArray before = fileBytes(run.path);
-    run.openNewRace("2");
-    ASSERT_NE(run.form8(), nullptr);
-    run.prog->click("Form8", "OK82");
-    EXPECT_EQ(run.prog->platform.messages.size(), 0u);
-    EXPECT_EQ(run.form8(), nullptr);
-    EXPECT_EQ(fileBytes(run.path), before);
-    EXPECT_EQ(run.prog->state().HeaderBuffer.racesRun, 1);
+TEST(Form8Entry, LeavingBeforeAnyEntryDropsTheNewRaceWithoutAsking) {
+    // ESCI, or LISTA TEMPI, which closes the window too.
+    for (const char* button : {"OK82", "OK83"}) {
+        ArrivalsRun run(fleet(), 1);
+        ASSERT_TRUE(run.started);
+        const QByteArray before = fileBytes(run.path);
+        run.openNewRace("2");
+        ASSERT_NE(run.form8(), nullptr);
+        run.prog->click("Form8", button);
+        EXPECT_EQ(run.prog->platform.messages.size(), 0u) << button;
+        EXPECT_EQ(run.form8(), nullptr) << button;
+        EXPECT_EQ(fileBytes(run.path), before) << button;
+        EXPECT_EQ(run.prog->state().HeaderBuffer.racesRun, 1) << button;
+    }
+}
+
+// File > open while the window is open: a new race typed for the archive
+// that was open never reaches the other one; a later entry goes on there.
+TEST(Form8Entry, AnotherArchiveOpenedMeanwhile) {
+    for (const bool newRace : {true, false}) {
+        ArrivalsRun run(fleet(), 3);
+        ASSERT_TRUE(run.started);
+        std::vector<BoatRec> others = boatsOf({{"GER", "D4"}});
+        others[0].finishHour[2] = 13;
+        others[0].raceNote[2] = "   ";
+        const std::string otherPath =
+            run.inst.writeArchive(run.inst.dataFolder() + "ALTRO.CHS", makeHeader("ALTRA", 2), others);
+        const QByteArray mine = fileBytes(run.path), theirs = fileBytes(otherPath);
+        if (newRace)
+            run.openNewRace("4");
+        else
+            run.openLaterEntry("2");
+        ASSERT_NE(run.form8(), nullptr) << newRace;
+
+        run.prog->platform.answerFile(QString::fromStdString(otherPath));
+        run.prog->click("Form1", "apri1");
+        if (newRace) {
+            EXPECT_EQ(run.form8(), nullptr);
+            EXPECT_EQ(fileBytes(otherPath), theirs);
+        } else {
+            ASSERT_NE(run.form8(), nullptr);
+            run.enter("GER", "D4", "14", "0", "0");
+            EXPECT_TRUE(run.prog->platform.messages.empty());
+            const BoatRec d4 = readBoatAt(otherPath, 2);
+            EXPECT_EQ(d4.finishHour[2], 14);
+            EXPECT_EQ(readRecord(otherPath, 1), theirs.left(RecordLength).toStdString());
+        }
+        EXPECT_EQ(fileBytes(run.path), mine) << newRace;
+    }
 }
 
 // The typed race waits in the arrivals window: a menu entry that reads
