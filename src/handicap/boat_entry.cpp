@@ -138,6 +138,7 @@ bool BoatEntry::leave() {
 DeleteResult deleteBoat(RecordFile& file, BoatCut cut, const std::string& nation, const std::string& sail,
                         BoatRec* deleted) {
     BoatScan scan = scanBoats(file, cut);
+    if (scan.failed()) return DeleteResult::ReadFailed;
     if (!scan.hasMarker()) return DeleteResult::NoEndMarker;
     const std::string key = makeBoatKey(nation, sail);
     for (const ScannedBoat& b : scan.records) {

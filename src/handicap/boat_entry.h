@@ -84,7 +84,7 @@ private:
     bool anchored_ = false;
 };
 
-enum class DeleteResult { Deleted, NotFound, NoEndMarker, WriteFailed };
+enum class DeleteResult { Deleted, NotFound, NoEndMarker, ReadFailed, WriteFailed };
 
 // Marks the live boat with the key of nation and sail as deleted: only its
 // sail number becomes the DeletedMarker. The search is the bounded scan.

@@ -114,6 +114,10 @@ void Form3::prepareCreate() {
 }
 
 void Form3::prepareAdd() {
+    // Open in create mode before its first boat: that mode is left as by
+    // ESCI, so the archive gets its marker before the add mode looks for it.
+    if (ready_ && !entry_.leave())
+        app().fileError(app().state().archive.path(), app().state().archive.lastError());
     ready_ = false;
     app().state().RecPos = 2;
     if (!app().verificaArchivio(kEmpty)) {

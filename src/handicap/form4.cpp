@@ -91,8 +91,10 @@ void Form4::OK41_Click() {
             TXTNVELCANC->setFocus();
             break;
         case DeleteResult::NoEndMarker: app().platform().inform(app().profile().boatEntry.noEndMarker); break;
+        case DeleteResult::ReadFailed:
         case DeleteResult::WriteFailed:
             app().platform().inform(QStringLiteral("ERRORE GENERICO RIPARTIRE"));
+            s.RecPos = 2;
             close();
             break;
     }

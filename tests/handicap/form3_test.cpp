@@ -200,33 +200,45 @@ TEST(Form3Checks, OrderAndRatingBoundsOfBothBuilds) {
         struct Step {
             Boat typed;
             QString message;  // empty: stored
+            const char* focus;
         };
+        // Each step leaves out one more of the later checks' inputs, so a
+        // check taken out of its order shows.
         Boat none;
         none.nation.clear();
+        none.group = "5";  // typed last: the refused box must take the focus back
         Boat sailOnly = none;
         sailOnly.sail = "10";
-        Boat noYacht = boat("10", "", bd.min);
+        Boat noYacht = boat("10", "", "");
+        noYacht.group = "5";
         Boat noRating = boat("10", "ZETA", "");
+        noRating.group = "5";
+        Boat dupBadRating = boat("10", "ZETA", bd.high);  // ITA 10 is stored by then
         const std::vector<Step> steps = {
-            {none, "MANCA N. VELICO"},
-            {sailOnly, "MANCA NAZIONE"},
-            {noYacht, "MANCA NOME YACHT"},
-            {noRating, bd.ratingError},
-            {boat("10", "ZETA", bd.low), bd.ratingError},
-            {boat("10", "ZETA", bd.high), bd.ratingError},
-            {boat("10", "ZETA", bd.min), ""},
-            {boat("11", "ZETA", bd.max), ""},
+            {none, "MANCA N. VELICO", "TXTNVELICO"},
+            {sailOnly, "MANCA NAZIONE", "TXTNAZIONE"},
+            {noYacht, "MANCA NOME YACHT", "TXTYACHT"},
+            {noRating, bd.ratingError, "TXTCF"},
+            {boat("10", "ZETA", bd.low), bd.ratingError, "TXTCF"},
+            {boat("10", "ZETA", bd.high), bd.ratingError, "TXTCF"},
+            {boat("10", "ZETA", bd.min), "", "TXTNVELICO"},
+            {dupBadRating, bd.ratingError, "TXTCF"},
+            {boat("10", "ZETA", bd.max), "NUMERO VELICO GIA' PRESENTE", "TXTNVELICO"},
+            {boat("11", "ZETA", bd.max), "", "TXTNVELICO"},
         };
         int stored = 0;
         for (const Step& s : steps) {
+            SCOPED_TRACE(s.message.isEmpty() ? "stored" : s.message.toStdString());
             prog.platform.clearMessages();
             enter(prog, s.typed);
+            QWidget* focused = prog.window(F3)->focusWidget();
+            EXPECT_EQ(focused ? focused->objectName() : QString(), QString::fromLatin1(s.focus));
             if (s.message.isEmpty()) {
                 EXPECT_TRUE(prog.platform.messages.empty()) << prog.platform.lastMessage().toStdString();
                 ++stored;
                 EXPECT_EQ(trim(readBoatAt(path, 1 + stored, bd.cut).rating), s.typed.rating.toStdString());
             } else {
-                EXPECT_EQ(prog.platform.lastMessage(), s.message) << s.typed.rating.toStdString();
+                EXPECT_EQ(prog.platform.messageTexts(), QStringList{s.message}) << s.typed.rating.toStdString();
                 EXPECT_EQ(recordCountOf(path), 1 + (stored ? stored + 1 : 0));
             }
         }
@@ -235,32 +247,45 @@ TEST(Form3Checks, OrderAndRatingBoundsOfBothBuilds) {
 }
 
 TEST(Form3Store, NamesAndFieldsAtTheOffsetsOfEachCut) {
-    const QString seventeen = QStringLiteral("ABCDEFGHIJKLMNOPQ");
+    // Every box is typed one character past its typed width.
+    const QString eighteen = QStringLiteral("ABCDEFGHIJKLMNOPQR");
     struct Build {
         BoatCut cut;
-        const char* rating;
-        int yacht, skipper, group, rating_at;
+        const char* typedRating;
+        const char* rating;  // what the box keeps
+        int yacht, type, skipper, group, club, rating_at;
         std::size_t nameWidth;
-    } builds[] = {{BoatCut::Cut6, "1.0125", 9, 35, 51, 58, 16}, {BoatCut::Cut5, "612.5", 9, 36, 53, 60, 17}};
+    } builds[] = {{BoatCut::Cut6, "1.01255", "1.0125", 9, 25, 35, 51, 53, 58, 16},
+                  {BoatCut::Cut5, "612.55", "612.5", 9, 26, 36, 53, 55, 60, 17}};
     for (const Build& bd : builds) {
+        SCOPED_TRACE(bd.rating);
         TempInstall inst;
         const handicap::Profile& p = profileOf(bd.cut);
         const std::string path = inst.writeArchive(p.defaultArchive, makeHeader(), {}, bd.cut, false);
         HandicapProgram prog(inst, p);
         ASSERT_TRUE(prog.start());
         openCreate(prog);
-        Boat b = boat("55", "", bd.rating);
-        b.yacht = seventeen;
-        b.skipper = seventeen;
-        b.group = "4";
-        enter(prog, b);
+        Boat b = boat("5512345", "", bd.typedRating);
+        b.nation = "ital";
+        b.yacht = eighteen;
+        b.skipper = eighteen;
+        b.type = "FIRST 40.7X";
+        b.club = "CVRXYZ";
+        b.group = "45";
+        fill(prog, b);
+        EXPECT_EQ(prog.text(F3, "TXTYACHT"), eighteen.left(17));
+        EXPECT_EQ(prog.text(F3, "TXTCF"), bd.rating);
+        pressOk(prog);
+        EXPECT_TRUE(prog.platform.messages.empty()) << prog.platform.lastMessage().toStdString();
         const std::string raw = readRecord(path, 2);
         ASSERT_FALSE(raw.empty());
         const std::string name = std::string("ABCDEFGHIJKLMNOPQ").substr(0, bd.nameWidth);
-        EXPECT_EQ(raw.substr(0, 9), "ITA55    ");
+        EXPECT_EQ(raw.substr(0, 9), "ITA551234");
         EXPECT_EQ(raw.substr(bd.yacht, bd.nameWidth), name);
+        EXPECT_EQ(raw.substr(bd.type, 10), "FIRST 40.7");
         EXPECT_EQ(raw.substr(bd.skipper, bd.nameWidth), name);
         EXPECT_EQ(getInt16(raw, bd.group), 4);
+        EXPECT_EQ(raw.substr(bd.club, 5), "CVRXY");
         EXPECT_EQ(raw.substr(bd.rating_at, std::strlen(bd.rating)), bd.rating);
         expectCleanBytes(raw, bd.cut);
     }
@@ -386,13 +411,14 @@ TEST(Form3Bounds, AddModeOnAFullArchiveSaysSoAtOnce) {
 TEST(Form3Bounds, AddModeWithoutAMarkerSaysSoAndWritesNothing) {
     struct Case {
         const char* what;
-        int boats;  // none of them followed by a marker
-    } cases[] = {{"file ends before any marker", 3}, {"no marker up to record 200", 205}};
+        int boats;
+        bool markerAfter;  // right after the boats
+    } cases[] = {{"file ends before any marker", 3, false}, {"marker only behind record 200", 205, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TempInstall inst;
         const std::string path =
-            inst.writeArchive("BARCHE2.CHS", makeHeader(), manyBoats(c.boats), BoatCut::Cut6, false);
+            inst.writeArchive("BARCHE2.CHS", makeHeader(), manyBoats(c.boats), BoatCut::Cut6, c.markerAfter);
         HandicapProgram prog(inst);
         ASSERT_TRUE(prog.start());
         const QByteArray before = fileBytes(path);
@@ -505,6 +531,26 @@ TEST(Form3Leave, EsciBeforeTheFirstBoatClosesAnArchiveWithoutMarker) {
     expectCleanBytes(readRecord(path, 2), BoatCut::Cut6);
     EXPECT_EQ(prog.state().RecPos, 2);
     EXPECT_EQ(prog.state().KeyCount, 0);
+}
+
+TEST(Form3Leave, AddModeAskedForDuringCreateModeLeavesItLikeEsci) {
+    TempInstall inst;
+    const std::string path = inst.writeArchive("BARCHE2.CHS", makeHeader(), {}, BoatCut::Cut6, false);
+    HandicapProgram prog(inst);
+    ASSERT_TRUE(prog.start());
+    openCreate(prog);
+    openAdd(prog);  // the archive menu's add entry while the window is still open
+    EXPECT_TRUE(prog.platform.messages.empty()) << prog.platform.lastMessage().toStdString();
+    ASSERT_NE(prog.window(F3), nullptr);
+    EXPECT_EQ(prog.window(F3)->windowTitle(), "AGGIUNGI BARCA");
+    EXPECT_TRUE(visible(prog, "OK33"));
+    EXPECT_EQ(prog.state().KeyCount, 0);
+    EXPECT_EQ(prog.state().RecPos, 2);
+    EXPECT_TRUE(readBoatAt(path, 2).isEndMarker());
+
+    enter(prog, boat("8"));
+    EXPECT_EQ(readBoatAt(path, 2).key(), "ITA8     ");
+    EXPECT_TRUE(readBoatAt(path, 3).isEndMarker());
 }
 
 TEST(Form3Leave, TheCloseControlLeavesLikeEsci) {

@@ -1,6 +1,10 @@
 // The deletion window.
 #include <QTest>
 #include <QWidget>
+#include <csignal>
+#include <memory>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "boat_fixtures.h"
 
@@ -98,17 +102,76 @@ TEST(Form4Delete, ChecksAndTheBoundsOfTheSearch) {
 }
 
 TEST(Form4Delete, AnArchiveWithoutMarkerGetsAMessageAndNoWrite) {
-    TempInstall inst;
-    const std::string path =
-        inst.writeArchive("BARCHE2.CHS", makeHeader(), {makeBoat("ITA", "1", "UNO")}, BoatCut::Cut6, false);
-    HandicapProgram prog(inst);
-    ASSERT_TRUE(prog.start());
-    openDelete(prog);
-    const QByteArray before = fileBytes(path);
-    typeKey(prog, "ITA", "1");
-    prog.click(F4, "OK41");
-    EXPECT_EQ(prog.platform.messageTexts(), QStringList{prog.app().profile().boatEntry.noEndMarker});
-    EXPECT_EQ(fileBytes(path), before);
+    struct Case {
+        const char* what;
+        int boats;        // ITA 1 .. ITA n from record 2
+        bool withMarker;  // right after them
+        const char* sail; // the boat typed
+    } cases[] = {{"file ends before any marker", 1, false, "1"},
+                 {"marker only behind record 200", 205, true, "203"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempInstall inst;
+        std::vector<BoatRec> boats;
+        for (int i = 1; i <= c.boats; ++i) boats.push_back(makeBoat("ITA", std::to_string(i), "B"));
+        const std::string path = inst.writeArchive("BARCHE2.CHS", makeHeader(), boats, BoatCut::Cut6, c.withMarker);
+        HandicapProgram prog(inst);
+        ASSERT_TRUE(prog.start());
+        openDelete(prog);
+        const QByteArray before = fileBytes(path);
+        typeKey(prog, "ITA", c.sail);
+        prog.click(F4, "OK41");
+        EXPECT_EQ(prog.platform.messageTexts(), QStringList{prog.app().profile().boatEntry.noEndMarker});
+        EXPECT_EQ(fileBytes(path), before);
+    }
+}
+
+namespace {
+// Writes at or past `bytes` fail (EFBIG) while it lives.
+struct FileSizeLimit {
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &old);
+        rlimit lower = old;
+        lower.rlim_cur = bytes;
+        ok = ::setrlimit(RLIMIT_FSIZE, &lower) == 0;
+    }
+    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &old); }
+    rlimit old{};
+    bool ok = false;
+};
+}  // namespace
+
+TEST(Form4Delete, AReadOrWriteFailureSaysSoAndClosesTheWindow) {
+    for (bool readFails : {true, false}) {
+        SCOPED_TRACE(readFails ? "read fails" : "write fails");
+        TempInstall inst;
+        const std::string path = inst.writeArchive("BARCHE2.CHS", makeHeader(), fiveWithDeleted());
+        HandicapProgram prog(inst);
+        ASSERT_TRUE(prog.start());
+        const std::string fifo = inst.root() + "/fifo";
+        if (readFails) {
+            ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+            ASSERT_TRUE(prog.app().openArchive(fifo, QStringLiteral("FIFO")));
+        }
+        openDelete(prog);
+        typeKey(prog, "ITA", "2");  // record 3
+        prog.state().RecPos = 9;
+        {
+            // Record 3 starts at byte 1000.
+            std::unique_ptr<FileSizeLimit> limit;
+            if (!readFails) {
+                limit = std::make_unique<FileSizeLimit>(2 * RecordLength);
+                ASSERT_TRUE(limit->ok);
+            }
+            prog.click(F4, "OK41");
+        }
+        runPending();
+        EXPECT_EQ(prog.platform.messageTexts(), QStringList{"ERRORE GENERICO RIPARTIRE"});
+        EXPECT_EQ(prog.window(F4), nullptr);
+        EXPECT_EQ(prog.state().RecPos, 2);
+        EXPECT_EQ(readBoatAt(path, 3).key(), "ITA2     ");
+    }
 }
 
 TEST(Form4Leave, FineEsciAndTheEscKeyOfEachBuild) {
