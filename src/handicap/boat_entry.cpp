@@ -101,14 +101,14 @@ EntryResult BoatEntry::store(const BoatInput& in) {
     return EntryResult::Ok;
 }
 
-bool BoatEntry::writeFirstMarker() {
+bool BoatEntry::writeFirstMarker(int recNo) {
     // A file without its event data gets no boat records.
     std::string header;
     if (!state_.archive.read(1, header)) return true;
     BoatRec marker = markerAfter(BoatRec(cut_));
-    if (!state_.archive.write(2, marker.encode(cut_))) return false;
+    if (!state_.archive.write(recNo, marker.encode(cut_))) return false;
     state_.BoatBuffer = marker;
-    writePos_ = 2;
+    writePos_ = recNo;
     anchored_ = true;
     return true;
 }
@@ -129,7 +129,16 @@ EntryResult BoatEntry::finish() {
 
 bool BoatEntry::leave() {
     bool ok = true;
-    if (mode_ == Mode::Create && !anchored_ && findEndMarker(state_.archive, cut_) == 0) ok = writeFirstMarker();
+    if (mode_ == Mode::Create && !anchored_) {
+        // Only a list known to have no marker gets one, right after the
+        // records it holds, so that no stored boat is hidden; after a read
+        // error nothing is written.
+        BoatScan scan = scanBoats(state_.archive, cut_);
+        if (scan.failed())
+            ok = false;
+        else if (!scan.hasMarker() && scan.records.size() < MaxRecordNo - 1)
+            ok = writeFirstMarker(2 + static_cast<int>(scan.records.size()));
+    }
     state_.RecPos = 2;
     state_.KeyCount = 0;
     return ok;

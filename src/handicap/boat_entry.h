@@ -72,7 +72,7 @@ public:
 private:
     EntryResult locate();
     void loadKeys(const BoatScan& scan);
-    bool writeFirstMarker();
+    bool writeFirstMarker(int recNo = 2);
 
     HandicapState& state_;
     BoatCut cut_;

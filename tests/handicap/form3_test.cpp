@@ -565,6 +565,20 @@ TEST(Form3Leave, TheCloseControlLeavesLikeEsci) {
     EXPECT_EQ(recordCountOf(path), 2);
 }
 
+TEST(Form3Leave, BoatsWithoutMarkerStayVisibleWhenCreateModeIsLeft) {
+    TempInstall inst;
+    const std::string path = inst.writeArchive(
+        "BARCHE2.CHS", makeHeader(), {makeBoat("ITA", "1", "UNO"), makeBoat("ITA", "2", "DUE")}, BoatCut::Cut6, false);
+    HandicapProgram prog(inst);
+    ASSERT_TRUE(prog.start());
+    openCreate(prog);
+    prog.click(F3, "OKESCI");
+    runPending();
+    EXPECT_EQ(readBoatAt(path, 2).key(), "ITA1     ");
+    EXPECT_EQ(readBoatAt(path, 3).key(), "ITA2     ");
+    EXPECT_TRUE(readBoatAt(path, 4).isEndMarker());
+}
+
 TEST(Form3Leave, EndingTheProgramLeavesLikeEsci) {
     TempInstall inst;
     const std::string path = inst.writeArchive("BARCHE2.CHS", makeHeader(), {}, BoatCut::Cut6, false);
