@@ -121,6 +121,8 @@ ReportPage& ReportPage::tabColumn(int n) {
         x_ = 0;
     }
     x_ = target;
+    // In a file the move writes its blanks, also when the line ends here.
+    if (!device_->paper()) device_->put(x_, std::string());
     lineOpen_ = true;
     return *this;
 }

@@ -90,11 +90,21 @@ TEST(ReportHeaderPaper, WithTheHeat) {
 }
 
 TEST(ReportHeaderPaper, HeatZeroKeepsTheMilesOnTheirOwnLine) {
-    QStringList items = paperHeader(0);
-    ASSERT_EQ(items.size(), 11);
-    EXPECT_EQ(items[3], "102.0 4 10 COPPA D'AUTUNNO               ");
-    EXPECT_EQ(items[4], "114.0 105 10 MIGLIA:   12.5");
-    EXPECT_EQ(items[5], "126.0 4 10 Elaborazione del  17-05-26   alle ore  14:05");
+    // The same block without the heat: the miles keep their own line.
+    const QString rule(142, '=');
+    EXPECT_EQ(paperHeader(0), (QStringList{
+                                  "25.2 16 21 CLASSIFICA  I R C  TIME/TIME",
+                                  "50.4 25 21 REGATA  N. 3",
+                                  "75.6 56 11 12/10/2026",
+                                  "102.0 4 10 COPPA D'AUTUNNO               ",
+                                  "114.0 105 10 MIGLIA:   12.5",
+                                  "126.0 4 10 Elaborazione del  17-05-26   alle ore  14:05",
+                                  "126.0 105 10 PARTENZA: 10 30 0",
+                                  "138.0 1 9 " + rule,
+                                  "148.8 6 9 N.Vel",
+                                  "148.8 20 9 Gr.",
+                                  "159.6 1 9 " + rule,
+                              }));
 }
 
 TEST(ReportHeaderFile, ExactBytesWithAndWithoutTheHeat) {

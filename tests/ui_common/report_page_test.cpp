@@ -50,6 +50,12 @@ TEST(WebTextFileLines, TableOfItems) {
         {"tab past the column",
          [](ReportPage& p) { p.text("ABCDEF").tabColumn(5).text("X").endLine(); },
          "ABCDEF\r\n    X\r\n"},
+        {"a tab that ends the line writes its blanks",
+         [](ReportPage& p) {
+             p.text("AB").tabColumn(6).endLine();
+             p.text("ABCDEF").tabColumn(3).endLine();
+         },
+         "AB   \r\nABCDEF\r\n  \r\n"},
         {"column 1 after a text", [](ReportPage& p) { p.text("A").tabColumn(1).text("B").endLine(); },
          "A\r\nB\r\n"},
         {"n <= 0 counts as 1",
@@ -414,17 +420,41 @@ TEST(PrintFontCheck, EmptyNameRefusesWithTheMessage) {
 }
 
 TEST(LinesPerPage, ChosenFromTheFontSizeAndTheBuild) {
-    EXPECT_EQ(linesPerPageFor(ReportKind::RaceGeneral, RatingRule::TimeOnTime, 11), 50);
-    EXPECT_EQ(linesPerPageFor(ReportKind::RaceGeneral, RatingRule::TimeOnTime, 10.5), 60);
+    // Every report, both builds: {report, time-on-time large/small,
+    // time-on-distance large/small, font check}.
+    struct Row {
+        ReportKind report;
+        int totLarge, totSmall, todLarge, todSmall;
+        bool check;
+    };
+    const Row table[] = {
+        {ReportKind::RaceGeneral, 50, 60, 50, 60, true},
+        {ReportKind::RaceGroups, 50, 60, 50, 60, true},
+        {ReportKind::PercentGeneral, 50, 56, 50, 60, true},
+        {ReportKind::PercentGroupsInside, 50, 60, 45, 58, true},
+        {ReportKind::PercentGroupsGeneral, 45, 55, 45, 58, true},
+        {ReportKind::Series, 55, 62, 50, 60, true},
+        {ReportKind::SeriesGroups, 50, 60, 48, 58, true},
+        {ReportKind::TwoHeatsGeneral, 50, 60, 45, 58, true},
+        {ReportKind::TwoHeatsGroups, 50, 60, 43, 60, true},
+        {ReportKind::ParticipantList, 50, 60, 50, 60, true},
+        {ReportKind::ArrivalSheet, 28, 28, 28, 28, false},
+        {ReportKind::HelpText, 40, 40, 40, 40, false},
+        {ReportKind::RealRace, 48, 63, 48, 63, false},
+        {ReportKind::RealSeries, 50, 63, 50, 63, false},
+        {ReportKind::RealParticipantList, 50, 63, 50, 63, false},
+        {ReportKind::TimeDifference, 70, 70, 70, 70, false},
+    };
+    for (const Row& r : table) {
+        const int k = static_cast<int>(r.report);
+        EXPECT_EQ(linesPerPageFor(r.report, RatingRule::TimeOnTime, 11), r.totLarge) << k;
+        EXPECT_EQ(linesPerPageFor(r.report, RatingRule::TimeOnTime, 10.5), r.totSmall) << k;
+        EXPECT_EQ(linesPerPageFor(r.report, RatingRule::TimeOnDistance, 11), r.todLarge) << k;
+        EXPECT_EQ(linesPerPageFor(r.report, RatingRule::TimeOnDistance, 10.5), r.todSmall) << k;
+        EXPECT_EQ(hasPrintFontCheck(r.report), r.check) << k;
+    }
+    // The boundary lies at 11 exactly.
     EXPECT_EQ(linesPerPageFor(ReportKind::RaceGeneral, RatingRule::TimeOnTime, 10.99), 60);
     EXPECT_EQ(linesPerPageFor(ReportKind::RaceGeneral, RatingRule::TimeOnTime, 36), 50);
     EXPECT_EQ(linesPerPageFor(ReportKind::PercentGeneral, RatingRule::TimeOnTime, 10), 56);
-    EXPECT_EQ(linesPerPageFor(ReportKind::PercentGeneral, RatingRule::TimeOnDistance, 10), 60);
-    EXPECT_EQ(linesPerPageFor(ReportKind::TwoHeatsGroups, RatingRule::TimeOnDistance, 11), 43);
-    EXPECT_EQ(linesPerPageFor(ReportKind::Series, RatingRule::TimeOnTime, 11), 55);
-    EXPECT_EQ(linesPerPageFor(ReportKind::HelpText, RatingRule::TimeOnTime, 8), 40);
-    EXPECT_EQ(linesPerPageFor(ReportKind::RealRace, RatingRule::TimeOnTime, 10), 63);
-    EXPECT_TRUE(hasPrintFontCheck(ReportKind::ParticipantList));
-    EXPECT_FALSE(hasPrintFontCheck(ReportKind::ArrivalSheet));
-    EXPECT_FALSE(hasPrintFontCheck(ReportKind::RealRace));
 }
