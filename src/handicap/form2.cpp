@@ -29,6 +29,9 @@ Form2::Form2(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form2")) {
     background_->setMouseTracking(true);
     background_->installEventFilter(this);
     outer->addWidget(background_);
+    // The window's own margins are background too.
+    setMouseTracking(true);
+    installEventFilter(this);
     auto* col = new QVBoxLayout(background_);
     col->setSpacing(8);
 
@@ -79,7 +82,8 @@ void Form2::highlight(ui::MenuLabel* label) {
 }
 
 bool Form2::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == background_ && (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter))
+    if ((watched == background_ || watched == this) &&
+        (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter))
         highlight(nullptr);
     return HandicapWindow::eventFilter(watched, event);
 }

@@ -160,6 +160,11 @@ TEST(Form2Menu, HoverColoursTheLabelUnderTheMouse) {
         // A corner of the background, outside every label.
         run->hover("Form2", "Sfondo", QPoint(1, 1));
         for (const auto& [name, c] : colours()) EXPECT_EQ(c, off) << name.toStdString();
+        // The window's own margin, beside the labels' column.
+        run->hover("Form2", b.first);
+        QWidget* menu = run->window("Form2");
+        run->hover("Form2", "", QPoint(1, menu->height() - 2));
+        for (const auto& [name, c] : colours()) EXPECT_EQ(c, off) << name.toStdString();
     }
 }
 

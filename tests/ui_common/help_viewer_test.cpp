@@ -69,7 +69,9 @@ TEST(HelpText, LoadDropsOnlyTheFinalLineBreak) {
         EXPECT_EQ(t.status, c.status) << c.what;
         EXPECT_EQ(t.text, c.text) << c.what;
         EXPECT_EQ(t.path, path) << c.what;
-        if (c.status == S::Ok) EXPECT_EQ(ui::helpLines(t.text), c.lines) << c.what;
+        if (c.status == S::Ok) {
+            EXPECT_EQ(ui::helpLines(t.text), c.lines) << c.what;
+        }
     }
 }
 
@@ -153,6 +155,15 @@ TEST(HelpViewer, TimeOnDistanceNamesAreNotCut) {
     prog.app().mostraGuida("GUIDA_LUNGA.TXT");
     EXPECT_EQ(prog.text("Form15", "TXTGUIDA"), "lunga");
     EXPECT_TRUE(prog.platform.messages.empty());
+
+    // The print banner of this build.
+    BannerSpy banner;
+    prog.click("Form15", "stampa");
+    EXPECT_EQ(banner.captions, QStringList{"STAMPA IN CORSO ATTENDERE....."});
+    ASSERT_EQ(prog.platform.printerDevice.jobs.size(), 1u);
+    ASSERT_EQ(prog.platform.printerDevice.jobs[0].pages.size(), 1u);
+    ASSERT_EQ(prog.platform.printerDevice.jobs[0].pages[0].items.size(), 1u);
+    EXPECT_EQ(prog.platform.printerDevice.jobs[0].pages[0].items[0].text, "lunga");
 }
 
 TEST(HelpViewer, PrintsTheShownTextInThePrintFont) {
