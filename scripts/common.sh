@@ -7,7 +7,7 @@ ONDARA_BUILD=${ONDARA_BUILD:-$ONDARA_SRC/build}
 ONDARA_HOME=$(realpath -m "${ONDARA_HOME:-$HOME/ondara}")
 
 DEBIAN_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
-                 googletest libgtest-dev fonts-liberation)
+                 googletest libgtest-dev fonts-liberation qt6-translations-l10n)
 
 ensure_packages() {
     local missing=()

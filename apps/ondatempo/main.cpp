@@ -6,6 +6,7 @@
 int main(int argc, char* argv[]) {
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ondatempo"));
+    ondara::platform::installItalianTranslations(qapp);
     ondara::platform::QtPlatform platform;
     ondara::handicap::HandicapApp app(platform, ondara::handicap::Profile::timeOnTime());
     QObject::connect(&app, &ondara::handicap::HandicapApp::exited, &qapp, [&qapp](int code) { qapp.exit(code); });

@@ -194,10 +194,19 @@ bool classificaRegata(HandicapApp& app) {
         if (file) file->close();
         return false;
     }
+    // The print job too starts before any record is read: a printer that
+    // fails leaves the archive as it was.
+    std::unique_ptr<ui::PrintedReport> paper;
+    if (!web) {
+        paper = std::make_unique<ui::PrintedReport>(app.platform(),
+                                                    QStringLiteral("CLASSIFICA REGATA N. ") + QString::number(r));
+        if (!paper->begin()) return false;
+    }
     if (auto* banner = qobject_cast<ui::Banner*>(app.showWindow(QStringLiteral("Form12")))) banner->showNow();
 
     BoatScan scan = scanBoats(s.archive, app.profile().cut);
     if (scan.failed()) {
+        if (paper) paper->abort();
         app.fileError(s.archive.path(), scan.error);
         closeBanner();
         return false;
@@ -213,6 +222,7 @@ bool classificaRegata(HandicapApp& app) {
         rec.generalPoints[r] = c.points[i];
         rec.place[r] = c.places[i];
         if (!app.writeBoat(boats[i].recNo, rec)) {
+            if (paper) paper->abort();
             closeBanner();
             return false;
         }
@@ -227,17 +237,12 @@ bool classificaRegata(HandicapApp& app) {
             return false;
         }
     } else {
-        ui::PrintedReport paper(app.platform(), QStringLiteral("CLASSIFICA REGATA N. ") + QString::number(r));
-        if (!paper.begin()) {
-            closeBanner();
-            return false;
-        }
-        paper.printFontSetup(s.PrintFont);
-        paper.setColumnBlock(kRuleLength, kColumns);
-        ui::reportHeader(paper, h, r, texts.paperTitle, texts.fileTitle);
-        paper.startRows(ui::linesPerPageFor(ui::ReportKind::RaceGeneral, texts.rule, s.PrintFont.size));
-        writeRows(paper, boats, c);
-        paper.end();
+        paper->printFontSetup(s.PrintFont);
+        paper->setColumnBlock(kRuleLength, kColumns);
+        ui::reportHeader(*paper, h, r, texts.paperTitle, texts.fileTitle);
+        paper->startRows(ui::linesPerPageFor(ui::ReportKind::RaceGeneral, texts.rule, s.PrintFont.size));
+        writeRows(*paper, boats, c);
+        paper->end();
     }
     finishRun(app, web);
     return true;

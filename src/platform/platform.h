@@ -57,6 +57,8 @@ public:
     virtual void newPage() = 0;
     // Ends the job; the printer then prints it.
     virtual void endJob() = 0;
+    // Drops the job: nothing of it is printed.
+    virtual void abortJob() = 0;
 };
 
 class Clock {

@@ -2,10 +2,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QFontMetricsF>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
@@ -81,10 +85,27 @@ void QtPrinter::setFont(const QString& name, double size, bool bold, bool italic
     painter_->setFont(f);
 }
 
+double classicAverageCharWidth(const QFontMetricsF& fm) {
+    // Lower-case letters and the blank weighted by their frequency in text,
+    // the classic definition of a font's average width. Newer fonts store
+    // an average over every glyph instead, which is much wider and would
+    // push the report columns off the page.
+    static const struct {
+        char c;
+        int weight;
+    } kWeights[] = {{'a', 64}, {'b', 14}, {'c', 27}, {'d', 35}, {'e', 100}, {'f', 20}, {'g', 14},
+                    {'h', 42}, {'i', 63}, {'j', 3},  {'k', 6},  {'l', 35},  {'m', 20}, {'n', 56},
+                    {'o', 56}, {'p', 17}, {'q', 4},  {'r', 49}, {'s', 56},  {'t', 71}, {'u', 31},
+                    {'v', 10}, {'w', 18}, {'x', 3},  {'y', 18}, {'z', 2},   {' ', 166}};
+    double sum = 0;
+    for (const auto& w : kWeights) sum += fm.horizontalAdvance(QLatin1Char(w.c)) * w.weight;
+    return sum / 1000.0;
+}
+
 double QtPrinter::averageCharWidth() const {
     if (!painter_) return 6.0;
     QFontMetricsF fm(painter_->font(), printer_.get());
-    return fm.averageCharWidth() / toDevice();
+    return classicAverageCharWidth(fm) / toDevice();
 }
 
 double QtPrinter::lineHeight() const {
@@ -111,6 +132,16 @@ void QtPrinter::drawText(double x, double y, const QString& text) {
 
 void QtPrinter::newPage() {
     if (printer_) printer_->newPage();
+}
+
+void QtPrinter::abortJob() {
+    if (!painter_) return;
+    printer_->abort();
+    painter_->end();
+    painter_.reset();
+    printer_.reset();
+    if (!pdfPath_.isEmpty()) QFile::remove(pdfPath_);
+    pdfPath_.clear();
 }
 
 void QtPrinter::endJob() {
@@ -184,10 +215,21 @@ std::optional<FontChoice> QtPlatform::fontDialog(const QString& title, const Fon
     if (initial.size > 0) f.setPointSizeF(initial.size);
     f.setBold(initial.bold);
     f.setItalic(initial.italic);
+    // The dialog lists real family names: start it on the face the name
+    // resolves to ("TIMES NEW ROMAN" is Liberation Serif here).
+    if (!initial.name.isEmpty()) f.setFamily(QFontInfo(f).family());
     bool ok = false;
     QFont chosen = QFontDialog::getFont(&ok, f, parent_, title, QFontDialog::ScalableFonts);
     if (!ok) return std::nullopt;
     return FontChoice{chosen.family(), chosen.pointSizeF(), chosen.bold(), chosen.italic()};
+}
+
+void installItalianTranslations(QCoreApplication& app) {
+    // Standard buttons and dialogs speak Italian like the rest of the program.
+    auto* qt = new QTranslator(&app);
+    if (qt->load(QLocale(QLocale::Italian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
 }
 
 bool QtPlatform::startProgram(const QString& program, const QString& workingFolder) {

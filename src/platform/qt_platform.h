@@ -7,6 +7,8 @@
 
 #include "platform/platform.h"
 
+class QCoreApplication;
+class QFontMetricsF;
 class QPrinter;
 class QPainter;
 
@@ -28,6 +30,7 @@ public:
     void drawText(double x, double y, const QString& text) override;
     void newPage() override;
     void endJob() override;
+    void abortJob() override;
 
     void setPdfFolder(const QString& folder) { pdfFolder_ = folder; }
     // Where the last job went as PDF (empty when it went to a printer).
@@ -69,6 +72,12 @@ private:
     RealClock clock_;
     int busyDepth_ = 0;
 };
+
+// The average character width that report columns are measured in.
+double classicAverageCharWidth(const QFontMetricsF& fm);
+
+// Loads Qt's own Italian texts (standard buttons, file and font dialogs).
+void installItalianTranslations(QCoreApplication& app);
 
 // "text|pattern|text|pattern|" as a Qt name filter list; patterns match in
 // either case, since Linux names are case-sensitive.

@@ -71,6 +71,12 @@ public:
         printer_.endJob();
     }
 
+    void abort() {
+        if (!open_) return;
+        open_ = false;
+        printer_.abortJob();
+    }
+
     bool open() const { return open_; }
 
 private:
@@ -272,6 +278,8 @@ void PrintedReport::end() {
     if (lineOpen()) endLine();
     dev.end();
 }
+
+void PrintedReport::abort() { static_cast<PrinterDevice&>(device()).abort(); }
 
 bool PrintedReport::active() const { return static_cast<const PrinterDevice&>(device()).open(); }
 

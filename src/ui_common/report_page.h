@@ -175,6 +175,8 @@ public:
     bool begin();
     // Ends the job once; the printer then prints it.
     void end();
+    // Drops a job that cannot be completed: nothing of it is printed.
+    void abort();
     bool active() const;
 
 private:

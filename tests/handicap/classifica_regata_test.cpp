@@ -144,6 +144,27 @@ TEST(ClassificaRegata, WriteFailureIsReportedOnceAndStopsTheRun) {
     EXPECT_EQ(prog.window("Form12"), nullptr);
 }
 
+TEST(ClassificaRegata, APrinterThatFailsLeavesTheArchiveUnchanged) {
+    TempInstall inst;
+    const std::string path = inst.writeArchive(
+        "BARCHE2.CHS", header(1, 1), {makeBoat("ITA", "1", "UNO"), makeBoat("ITA", "2", "DUE")});
+    HandicapProgram prog(inst);
+    ASSERT_TRUE(prog.start());
+    const QByteArray before = fileBytes(path);
+    auto& s = prog.state();
+    s.HeaderBuffer = header(1, 1);
+    s.RankingMode = 1;
+    s.RankingRace = 1;
+    prog.platform.printerDevice.failNextBegin = true;
+    EXPECT_FALSE(handicap::classificaRegata(prog.app()));
+    HandicapProgram::runPending();
+    ASSERT_EQ(prog.platform.messages.size(), 1u);
+    EXPECT_TRUE(prog.platform.lastMessage().startsWith(QStringLiteral("Errore sulla stampante")));
+    EXPECT_EQ(fileBytes(path), before);
+    EXPECT_TRUE(prog.platform.printerDevice.jobs.empty());
+    EXPECT_EQ(prog.window("Form12"), nullptr);
+}
+
 TEST(ClassificaRegata, ReadErrorStopsBeforeAnyWrite) {
     // A fifo cannot be read by position: the scan fails at record 2.
     TempInstall inst;

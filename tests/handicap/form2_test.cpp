@@ -226,7 +226,9 @@ TEST(Form2Entries, OpenTheirWindows) {
         run->click("Form2", c.label);
         const std::string what = c.label.toStdString() + " penalty " + c.penaltyMode;
         EXPECT_TRUE(run->platform.messages.empty()) << what;
-        if (c.window) EXPECT_TRUE(isOpen(*run, c.window)) << what;
+        if (c.window) {
+            EXPECT_TRUE(isOpen(*run, c.window)) << what;
+        }
         EXPECT_EQ(isOpen(*run, "Form2"), c.menuStays) << what;
         EXPECT_EQ(run->state().RecPos, c.recPos) << what;
         EXPECT_EQ(fileBytes(run.path), before) << what;

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
 
@@ -55,6 +57,23 @@ TEST(QtNameFilters, FromTheDialogFilterForm) {
 
 // With no printer on the system each job becomes a PDF file in the given
 // folder, and one information box says where.
+TEST(QtPrinterBackEnd, ColumnsUseTheClassicAverageWidth) {
+    // The report's 142 columns must fit a portrait page: Times gives an
+    // average of 821 units of its 2048 em, and so does the metric-compatible
+    // face installed here. At a pixel size of 2048 a pixel is one unit.
+    QFont f(QStringLiteral("TIMES NEW ROMAN"));
+    f.setPixelSize(2048);
+    QFontMetricsF fm(f);
+    EXPECT_NEAR(platform::classicAverageCharWidth(fm), 821, 10) << QFontInfo(f).family().toStdString();
+    EXPECT_LT(platform::classicAverageCharWidth(fm), fm.averageCharWidth());
+
+    // A fixed-pitch face: every glyph is the average.
+    QFont mono(QStringLiteral("COURIER NEW"));
+    mono.setPixelSize(2048);
+    QFontMetricsF fmm(mono);
+    EXPECT_NEAR(platform::classicAverageCharWidth(fmm), fmm.horizontalAdvance(QLatin1Char('x')), 1e-6);
+}
+
 TEST(QtPrinterBackEnd, WithoutAPrinterWritesAPdf) {
     if (!QPrinterInfo::defaultPrinter().isNull())
         GTEST_SKIP() << "this machine has a default printer: " << QPrinterInfo::defaultPrinter().printerName().toStdString();
@@ -93,6 +112,13 @@ TEST(QtPrinterBackEnd, WithoutAPrinterWritesAPdf) {
     EXPECT_NE(printer.lastPdfPath(), pdf);
     EXPECT_TRUE(QFile::exists(pdf));
     EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 2);
+
+    // An aborted job leaves no file and says nothing.
+    ASSERT_TRUE(printer.beginJob(QStringLiteral("Interrotta"), &why));
+    printer.drawText(0, 0, QStringLiteral("mai stampata"));
+    printer.abortJob();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 2);
+    EXPECT_EQ(notices.messages.size(), 2u);
 }
 
 TEST(QtPrinterBackEnd, AFolderThatCannotBeMadeFailsTheJob) {

@@ -34,6 +34,11 @@ void RecordingPrinter::newPage() {
     if (!jobs.empty()) jobs.back().pages.push_back({});
 }
 
+void RecordingPrinter::abortJob() {
+    EXPECT_FALSE(jobs.empty() || jobs.back().ended) << "abortJob outside a print job";
+    if (!jobs.empty() && !jobs.back().ended) jobs.pop_back();
+}
+
 void RecordingPrinter::endJob() {
     EXPECT_FALSE(jobs.empty() || jobs.back().ended) << "endJob outside a print job";
     if (!jobs.empty()) jobs.back().ended = true;

@@ -50,6 +50,8 @@ public:
     void drawText(double x, double y, const QString& text) override;
     void newPage() override;
     void endJob() override;
+    // An aborted job is dropped from jobs, as nothing of it is printed.
+    void abortJob() override;
 
     // 1-based character column of an item, from the font it was drawn in.
     static int columnOf(const PrintedItem& item);

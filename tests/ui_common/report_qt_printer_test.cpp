@@ -45,6 +45,7 @@ public:
         }
         void newPage() override { p_.newPage(); }
         void endJob() override { p_.endJob(); }
+        void abortJob() override { p_.abortJob(); }
         std::vector<Drawn> drawn;
 
     private:
