@@ -70,6 +70,15 @@ void HandicapApp::exit(int code) {
     emit exited(code);
 }
 
+QWidget* HandicapApp::showWindow(const QString& name) {
+    if (!windows_.has(name)) {
+        platform_.inform(QStringLiteral("Funzione non disponibile in questa versione del programma."),
+                         platform::Icon::Information);
+        return nullptr;
+    }
+    return windows_.show(name);
+}
+
 bool HandicapApp::verificaArchivio(const QString& message) {
     std::string raw;
     switch (state_.archive.readRecord(1, raw)) {

@@ -45,7 +45,8 @@ public:
     const Profile& profile() const { return profile_; }
     platform::Platform& platform() { return platform_; }
     ui::WindowRegistry& windows() { return windows_; }
-    QWidget* showWindow(const QString& name) { return windows_.show(name); }
+    // Shows a window by name; a window this version lacks gets a message.
+    QWidget* showWindow(const QString& name);
 
     // The archive gate: reads record 1 into HeaderBuffer; when the archive
     // holds no record 1 it shows message and returns false (a read error

@@ -148,14 +148,24 @@ TEST(Form1Entries, ArchiveMenuAndTwoHeatsOpenWithoutGate) {
         TempInstall inst;
         HandicapProgram prog(inst);
         ASSERT_TRUE(prog.start());
-        // Without the target window nothing opens and nothing is said.
+        // On an empty archive the entry asks for its window at once: no gate.
         prog.click("Form1", entry);
-        EXPECT_TRUE(prog.platform.messages.empty());
+        for (const QString& m : prog.platform.messageTexts()) EXPECT_NE(m, "L' archivio barche e' vuoto");
+        prog.platform.clearMessages();
         registerStandIns(prog);
         prog.click("Form1", entry);
         EXPECT_TRUE(prog.platform.messages.empty());
         EXPECT_EQ(openWindowNames(prog), QStringList{entry == std::string("Label1") ? "Form2" : "Form17"});
     }
+}
+
+TEST(Form1Entries, AWindowThisVersionLacksIsSaidSo) {
+    TempInstall inst;
+    HandicapProgram prog(inst);
+    ASSERT_TRUE(prog.start());
+    EXPECT_EQ(prog.app().showWindow(QStringLiteral("FormX")), nullptr);
+    EXPECT_EQ(prog.platform.messageTexts(),
+              QStringList{"Funzione non disponibile in questa versione del programma."});
 }
 
 TEST(Form1Entries, PenaltyWindowFollowsThePenaltyMode) {
