@@ -140,6 +140,8 @@ TEST(FileOpen, TheTimeOnDistanceBuildKeepsTheDialogsCurrentTitle) {
     EXPECT_EQ(r[2].title, "APRI ARCHIVIO NUOVO");
     EXPECT_EQ(r[0].filter, "Tutti i file(*.CHD)|*.CHD|");
     EXPECT_EQ(r[1].proposedName, "*.CHD");
+    EXPECT_EQ(r[1].filter, "Tutti i file(*.CHD)|*.CHD|");
+    for (const auto& req : r) EXPECT_EQ(req.startFolder, q(t.inst.dataFolder(Profile::timeOnDistance())));
     EXPECT_EQ(t.prog.state().ArchiveName, q(t.otherPath).toUpper());
     EXPECT_EQ(t.prog.text("Form1", "Label13"), "  " + q(t.otherPath).toUpper() + QString(11, ' '));
     EXPECT_EQ(t.eventShown(), "PROVA");
@@ -251,6 +253,9 @@ TEST(FileCopy, AnEmptyArchiveSaysSo) {
     prog.click("Form1", "copia1");
     EXPECT_EQ(prog.platform.fileRequests.at(0).proposedName, "COPIA.CHD");
     EXPECT_EQ(prog.platform.fileRequests.at(0).defaultExtension, "CHD");
+    EXPECT_EQ(prog.platform.fileRequests.at(0).title, "COPIA  ARCHIVIO");
+    EXPECT_EQ(prog.platform.fileRequests.at(0).filter, "Tutti i file(*.CHD)|*.CHD|");
+    EXPECT_EQ(prog.platform.fileRequests.at(0).startFolder, q(inst.dataFolder(Profile::timeOnDistance())));
     EXPECT_EQ(prog.platform.messageTexts(), QStringList{"ARCHIVIO VUOTO"});
     EXPECT_TRUE(exists(target));
     EXPECT_EQ(fileBytes(target).size(), 0);

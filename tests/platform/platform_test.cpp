@@ -1,11 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFontDialog>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QMessageBox>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <functional>
+#include <memory>
 
 #include "platform/cp1252.h"
 #include "platform/qt_platform.h"
@@ -14,6 +24,8 @@
 using namespace ondara;
 using ondara::platform::QtPrinter;
 using ondara::platform::qtNameFilters;
+using ondara::platform::Answer;
+using ondara::platform::FontChoice;
 
 TEST(Cp1252, EveryByteSurvivesTheRoundTrip) {
     std::string all;
@@ -131,4 +143,150 @@ TEST(QtPrinterBackEnd, AFolderThatCannotBeMadeFailsTheJob) {
     printer.drawText(0, 0, QStringLiteral("ignored"));  // no job: harmless
     printer.endJob();
     EXPECT_TRUE(notices.messages.empty());
+}
+
+namespace {
+// Acts on the dialog of type D that the next call opens, once it is shown;
+// act must close it.
+template <class D>
+void whenDialogShown(std::function<void(D*)> act) {
+    auto poll = std::make_shared<std::function<void(int)>>();
+    *poll = [act, poll](int triesLeft) {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* d = qobject_cast<D*>(w); d && d->isVisible()) {
+                act(d);
+                return;
+            }
+        }
+        if (triesLeft > 0) QTimer::singleShot(10, [poll, triesLeft] { (*poll)(triesLeft - 1); });
+        else ADD_FAILURE() << "no dialog was shown";
+    };
+    QTimer::singleShot(0, [poll] { (*poll)(200); });
+}
+}  // namespace
+
+// The requests the windows make reach the Qt dialogs as asked: titles,
+// filters, start folder, proposals and flags.
+TEST(QtDialogs, FileDialogFollowsTheRequest) {
+    using Kind = platform::FileDialogRequest::Kind;
+    QTemporaryDir d;
+    const QString existing = d.path() + "/PROVA.CHS";
+    {
+        QFile f(existing);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    struct Case {
+        platform::FileDialogRequest request;
+        QFileDialog::AcceptMode acceptMode;
+        QFileDialog::FileMode fileMode;
+        bool confirmsOverwrite;  // save dialogs only
+        QString proposedFile;  // file name shown at start, empty for none
+        QString chosen;        // what the user picks
+    };
+    const std::vector<Case> cases = {
+        {{Kind::Open, "APRI ARCHIVIO ESISTENTE", "Tutti i file(*.CHS)|*.CHS|", d.path(), {}, {}, true, false},
+         QFileDialog::AcceptOpen, QFileDialog::ExistingFile, false, {}, existing},
+        {{Kind::Save, "APRI ARCHIVIO NUOVO", "Tutti i file(*.CHD)|*.CHD|", d.path(), "*.CHD", {}, false, true},
+         QFileDialog::AcceptSave, QFileDialog::AnyFile, true, {}, d.path() + "/NUOVO.CHD"},
+        {{Kind::Save, "COPIA  ARCHIVIO", "Tutti i file(*.CHS)|*.CHS|", d.path(), "COPIA.CHS", "CHS", false, true},
+         QFileDialog::AcceptSave, QFileDialog::AnyFile, true, d.path() + "/COPIA.CHS", d.path() + "/MIA.CHS"},
+    };
+    platform::QtPlatform qt;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.request.title.toStdString());
+        for (bool accept : {false, true}) {
+            whenDialogShown<QFileDialog>([&](QFileDialog* dlg) {
+                EXPECT_EQ(dlg->windowTitle(), c.request.title);
+                EXPECT_EQ(dlg->nameFilters(), qtNameFilters(c.request.filter).split(";;"));
+                EXPECT_EQ(dlg->directory().absolutePath(), d.path());
+                EXPECT_EQ(dlg->acceptMode(), c.acceptMode);
+                EXPECT_EQ(dlg->fileMode(), c.fileMode);
+                if (c.acceptMode == QFileDialog::AcceptSave) {
+                    EXPECT_EQ(!dlg->testOption(QFileDialog::DontConfirmOverwrite), c.confirmsOverwrite);
+                }
+                EXPECT_EQ(dlg->defaultSuffix(), c.request.defaultExtension);
+                if (!c.proposedFile.isEmpty()) {
+                    EXPECT_EQ(dlg->selectedFiles().value(0), c.proposedFile);
+                }
+                if (accept) {
+                    dlg->selectFile(c.chosen);
+                    static_cast<QDialog*>(dlg)->accept();
+                } else {
+                    dlg->reject();
+                }
+            });
+            std::optional<QString> got = qt.fileDialog(c.request);
+            if (accept) {
+                ASSERT_TRUE(got);
+                EXPECT_EQ(*got, c.chosen);
+            } else {
+                EXPECT_FALSE(got);
+            }
+        }
+    }
+}
+
+TEST(QtDialogs, FontDialogStartsOnTheGivenFontAndCancelGivesNothing) {
+    platform::QtPlatform qt;
+    const FontChoice start{QStringLiteral("TIMES NEW ROMAN"), 11, false, false};
+    whenDialogShown<QFontDialog>([](QFontDialog* dlg) {
+        EXPECT_EQ(dlg->windowTitle(), "CARATTERI STAMPA");
+        EXPECT_TRUE(dlg->testOption(QFontDialog::ScalableFonts));
+        EXPECT_EQ(dlg->currentFont().family(), QFontInfo(QFont(QStringLiteral("TIMES NEW ROMAN"))).family());
+        EXPECT_EQ(dlg->currentFont().pointSizeF(), 11);
+        dlg->reject();
+    });
+    EXPECT_FALSE(qt.fontDialog(QStringLiteral("CARATTERI STAMPA"), start));
+
+    QFont mono(QFontInfo(QFont(QStringLiteral("COURIER NEW"))).family());
+    mono.setPointSizeF(9);
+    mono.setBold(true);
+    whenDialogShown<QFontDialog>([&](QFontDialog* dlg) {
+        dlg->setCurrentFont(mono);
+        static_cast<QDialog*>(dlg)->accept();
+    });
+    std::optional<FontChoice> got = qt.fontDialog(QStringLiteral("CARATTERI STAMPA"), start);
+    ASSERT_TRUE(got);
+    EXPECT_EQ(*got, (FontChoice{mono.family(), 9, true, false}));
+}
+
+TEST(QtDialogs, MessageBoxFollowsTheRequest) {
+    using platform::Buttons;
+    using platform::Icon;
+    struct Case {
+        platform::MessageRequest request;
+        QMessageBox::Icon icon;
+        QList<QMessageBox::StandardButton> buttons;
+        QMessageBox::StandardButton defaultButton, clicked;
+        Answer answer;
+    };
+    const std::vector<Case> cases = {
+        {{"L' archivio barche e' vuoto", Buttons::Ok, Icon::None, Answer::Ok, {}},
+         QMessageBox::NoIcon, {QMessageBox::Ok}, QMessageBox::Ok, QMessageBox::Ok, Answer::Ok},
+        {{"Azzerare?", Buttons::YesNo, Icon::Question, Answer::No, "ATTENZIONE"},
+         QMessageBox::Question, {QMessageBox::Yes, QMessageBox::No}, QMessageBox::No, QMessageBox::Yes, Answer::Yes},
+        {{"Cambiare?", Buttons::OkCancel, Icon::Warning, Answer::Cancel, {}},
+         QMessageBox::Warning, {QMessageBox::Ok, QMessageBox::Cancel}, QMessageBox::Cancel, QMessageBox::Cancel,
+         Answer::Cancel},
+        {{"Fatto", Buttons::Ok, Icon::Information, Answer::Ok, {}},
+         QMessageBox::Information, {QMessageBox::Ok}, QMessageBox::Ok, QMessageBox::Ok, Answer::Ok},
+    };
+    platform::QtPlatform qt;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.request.text.toStdString());
+        whenDialogShown<QMessageBox>([&](QMessageBox* box) {
+            EXPECT_EQ(box->text(), c.request.text);
+            EXPECT_EQ(box->windowTitle(), c.request.title.isEmpty() ? QApplication::applicationName() : c.request.title);
+            EXPECT_EQ(box->icon(), c.icon);
+            QList<QMessageBox::StandardButton> shown;
+            for (QAbstractButton* b : box->buttons()) shown << box->standardButton(b);
+            std::sort(shown.begin(), shown.end());
+            QList<QMessageBox::StandardButton> expected = c.buttons;
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(shown, expected);
+            EXPECT_EQ(static_cast<QAbstractButton*>(box->defaultButton()), box->button(c.defaultButton));
+            box->button(c.clicked)->click();
+        });
+        EXPECT_EQ(qt.message(c.request), c.answer);
+    }
 }
