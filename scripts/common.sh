@@ -33,10 +33,12 @@ build_suite() {
 # Installs into ONDARA_HOME and writes the settings file when it is missing.
 install_suite() {
     local folder="${ONDARA_HOME%/}/"
+    # The programs read the folder up to the first blank, tab or line break.
     case "$folder" in
-        *" "*) echo "La cartella di installazione non puo' contenere spazi: $folder" >&2; return 1 ;;
+        *[[:space:]]*) echo "La cartella di installazione non puo' contenere spazi: $folder" >&2; return 1 ;;
     esac
-    if [ ${#folder} -gt 49 ]; then
+    # They read 50 bytes, not characters: an accented letter takes two.
+    if [ "$(printf '%s' "$folder" | wc -c)" -gt 49 ]; then
         echo "La cartella di installazione e' troppo lunga (massimo 49 caratteri): $folder" >&2
         return 1
     fi
