@@ -3,17 +3,17 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QGroupBox>
 #include <QLabel>
-#include <QMenuBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "archive/text.h"
-#include "handicap/event_widgets.h"
 #include "platform/cp1252.h"
 #include "ui_common/comma_guard.h"
 #include "ui_common/first_key.h"
 #include "ui_common/typed_width.h"
+#include "ui_common/widgets.h"
 
 namespace ondara::handicap {
 
@@ -36,21 +36,16 @@ Form19::Form19(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form19"))
     const EventTexts& t = app.profile().events;
     ui::FirstKeyFlag& firstKey = app.state().FirstKey;
 
-    auto* bar = new QMenuBar(this);
-    QAction* help = bar->addAction(t.help);
-    help->setObjectName(QStringLiteral("aiuto"));
-    connect(help, &QAction::triggered, this, &Form19::aiuto_Click);
-
     auto* outer = new QVBoxLayout(this);
-    outer->setMenuBar(bar);
+    outer->setMenuBar(ui::helpMenuBar(this, QStringLiteral("aiuto"), &Form19::aiuto_Click, t.help));
     auto* top = new QHBoxLayout;
     outer->addLayout(top);
     auto* fields = new QFormLayout;
     top->addLayout(fields);
-    TXTMANIFES = eventBox(this, QStringLiteral("TXTMANIFES"), 30);
-    TXTCIRCOLO = eventBox(this, QStringLiteral("TXTCIRCOLO"), 25);
-    TXTMANCHE = eventBox(this, QStringLiteral("TXTMANCHE"), 1);
-    TXTNREGAT = eventBox(this, QStringLiteral("TXTNREGAT"), 3);
+    TXTMANIFES = ui::lineEdit(this, QStringLiteral("TXTMANIFES"), 30);
+    TXTCIRCOLO = ui::lineEdit(this, QStringLiteral("TXTCIRCOLO"), 25);
+    TXTMANCHE = ui::lineEdit(this, QStringLiteral("TXTMANCHE"), 1);
+    TXTNREGAT = ui::lineEdit(this, QStringLiteral("TXTNREGAT"), 3);
     fields->addRow(t.eventLabel, TXTMANIFES);
     fields->addRow(t.clubLabel, TXTCIRCOLO);
     fields->addRow(t.heatLabel, TXTMANCHE);
@@ -59,15 +54,16 @@ Form19::Form19(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form19"))
     auto* options = new QVBoxLayout;
     top->addLayout(options);
     auto* scoring = new QGroupBox(t.scoringFrame, this);
-    CHKOLI = eventOption(scoring, QStringLiteral("CHKOLI"), t.olympic);
-    CHKMIN = eventOption(scoring, QStringLiteral("CHKMIN"), t.lowPoint);
-    CHKMAX = eventOption(scoring, QStringLiteral("CHKMAX"), t.highPoint);
+    CHKOLI = ui::option(scoring, QStringLiteral("CHKOLI"), t.olympic);
+    CHKMIN = ui::option(scoring, QStringLiteral("CHKMIN"), t.lowPoint);
+    CHKMAX = ui::option(scoring, QStringLiteral("CHKMAX"), t.highPoint);
     auto* groups = new QGroupBox(t.editGroupFrame, this);
-    Option1 = eventOption(groups, QStringLiteral("Option1"), t.editGroupOption1);
-    Option2 = eventOption(groups, QStringLiteral("Option2"), t.editGroupOption2);
+    Option1 = ui::option(groups, QStringLiteral("Option1"), t.editGroupOption1);
+    Option2 = ui::option(groups, QStringLiteral("Option2"), t.editGroupOption2);
     auto* penalty = new QGroupBox(t.penaltyFrame, this);
-    POPTION1 = eventOption(penalty, QStringLiteral("POPTION1"), t.editPenaltyOption1);
-    POPTION2 = eventOption(penalty, QStringLiteral("POPTION2"), t.editPenaltyOption2);
+    // clicked comes from the user only (mouse, keyboard), never from setChecked.
+    POPTION1 = ui::option(penalty, QStringLiteral("POPTION1"), t.editPenaltyOption1, this, &Form19::POPTION1_Click);
+    POPTION2 = ui::option(penalty, QStringLiteral("POPTION2"), t.editPenaltyOption2, this, &Form19::POPTION2_Click);
     options->addWidget(scoring);
     options->addWidget(groups);
     options->addWidget(penalty);
@@ -75,9 +71,6 @@ Form19::Form19(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form19"))
     CHKOLI->setChecked(true);
     Option2->setChecked(true);
     POPTION2->setChecked(true);
-    // clicked comes from the user only (mouse, keyboard), never from setChecked.
-    connect(POPTION1, &QRadioButton::clicked, this, &Form19::POPTION1_Click);
-    connect(POPTION2, &QRadioButton::clicked, this, &Form19::POPTION2_Click);
 
     auto* races = new QGroupBox(t.raceFrame, this);
     outer->addWidget(races);
@@ -88,12 +81,12 @@ Form19::Form19(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form19"))
     grid->addWidget(new QLabel(t.dateLabel, races), 0, 6);
     for (int r = 1; r <= MaxRaces; ++r) {
         grid->addWidget(new QLabel(QString::number(r), races), r, 0);
-        TEXT1[r] = eventBox(races, elementName("TEXT1", r), 2);
-        TEXT2[r] = eventBox(races, elementName("TEXT2", r), 2);
-        TEXT3[r] = eventBox(races, elementName("TEXT3", r), 2);
-        Text4[r] = eventBox(races, elementName("Text4", r), 5);
-        Text5[r] = eventBox(races, elementName("Text5", r), 4);
-        Text6[r] = eventBox(races, elementName("Text6", r), 8);
+        TEXT1[r] = ui::lineEdit(races, elementName("TEXT1", r), 2);
+        TEXT2[r] = ui::lineEdit(races, elementName("TEXT2", r), 2);
+        TEXT3[r] = ui::lineEdit(races, elementName("TEXT3", r), 2);
+        Text4[r] = ui::lineEdit(races, elementName("Text4", r), 5);
+        Text5[r] = ui::lineEdit(races, elementName("Text5", r), 4);
+        Text6[r] = ui::lineEdit(races, elementName("Text6", r), 8);
         QLineEdit* row[] = {TEXT1[r], TEXT2[r], TEXT3[r], Text4[r], Text5[r], Text6[r]};
         for (int c = 0; c < 6; ++c) grid->addWidget(row[c], r, c + 1);
         ui::controllaVirgola(Text4[r], app.platform(), t.milesComma);
@@ -104,12 +97,8 @@ Form19::Form19(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form19"))
 
     auto* buttons = new QHBoxLayout;
     outer->addLayout(buttons);
-    QPushButton* ok = eventButton(this, QStringLiteral("OK191"), t.ok);
-    QPushButton* exit = eventButton(this, QStringLiteral("OK192"), t.exit);
-    buttons->addWidget(ok);
-    buttons->addWidget(exit);
-    connect(ok, &QPushButton::clicked, this, &Form19::OK191_Click);
-    connect(exit, &QPushButton::clicked, this, &Form19::OK192_Click);
+    buttons->addWidget(ui::button(this, QStringLiteral("OK191"), t.ok, this, &Form19::OK191_Click));
+    buttons->addWidget(ui::button(this, QStringLiteral("OK192"), t.exit, this, &Form19::OK192_Click));
 }
 
 void Form19::onShown() {
@@ -199,7 +188,7 @@ void Form19::OK191_Click() {
     HandicapState& s = app().state();
 
     // Every check runs before anything changes, in the boxes or on disk.
-    if (boxBlank(TXTMANIFES)) {
+    if (ui::boxBlank(TXTMANIFES)) {
         refuse(t.noEventName, TXTMANIFES);
         return;
     }
@@ -209,9 +198,9 @@ void Form19::OK191_Click() {
         return;
     }
     for (int r = 1; r <= MaxRaces; ++r) {
-        const int hour = roundToInt16(readNumber(boxText(TEXT1[r])));
-        const int minute = roundToInt16(readNumber(boxText(TEXT2[r])));
-        const int second = roundToInt16(readNumber(boxText(TEXT3[r])));
+        const int hour = roundToInt16(readNumber(ui::boxText(TEXT1[r])));
+        const int minute = roundToInt16(readNumber(ui::boxText(TEXT2[r])));
+        const int second = roundToInt16(readNumber(ui::boxText(TEXT3[r])));
         if (hour < 0 || hour > 24) {
             refuse(t.startHourError, TEXT1[r]);
             return;
@@ -242,20 +231,20 @@ void Form19::OK191_Click() {
     }
 
     EventHeader h = header_;
-    h.eventName = boxText(TXTMANIFES);
-    h.organizingClub = boxText(TXTCIRCOLO);
-    h.heatNumber = roundToInt16(readNumber(boxText(TXTMANCHE)));
+    h.eventName = ui::boxText(TXTMANIFES);
+    h.organizingClub = ui::boxText(TXTCIRCOLO);
+    h.heatNumber = roundToInt16(readNumber(ui::boxText(TXTMANCHE)));
     h.racesRun = static_cast<std::int16_t>(racesRun.toInt());
     for (int r = 1; r <= MaxRaces; ++r) {
-        h.startHour[r] = roundToInt16(readNumber(boxText(TEXT1[r])));
-        h.startMinute[r] = roundToInt16(readNumber(boxText(TEXT2[r])));
-        h.startSecond[r] = roundToInt16(readNumber(boxText(TEXT3[r])));
+        h.startHour[r] = roundToInt16(readNumber(ui::boxText(TEXT1[r])));
+        h.startMinute[r] = roundToInt16(readNumber(ui::boxText(TEXT2[r])));
+        h.startSecond[r] = roundToInt16(readNumber(ui::boxText(TEXT3[r])));
         const QString miles = milesText(r);
         if (miles != Text4[r]->text()) ui::showStored(Text4[r], miles);
-        if (readNumber(boxText(Text5[r])) <= 0.4) ui::showStored(Text5[r], QStringLiteral("1"));
-        h.raceCoefficient[r] = boxText(Text5[r]);
+        if (readNumber(ui::boxText(Text5[r])) <= 0.4) ui::showStored(Text5[r], QStringLiteral("1"));
+        h.raceCoefficient[r] = ui::boxText(Text5[r]);
         h.raceMiles[r] = readNumber(toCp1252(miles));
-        h.raceDate[r] = boxText(Text6[r]);
+        h.raceDate[r] = ui::boxText(Text6[r]);
     }
     h.scoringSystem = scoring;
     h.groupPointsSource = Option1->isChecked() ? 1 : 2;
