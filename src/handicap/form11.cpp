@@ -1,6 +1,7 @@
 #include "handicap/form11.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include "archive/text.h"
@@ -39,6 +40,10 @@ Form11::Form11(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form11"))
     auto* buttons = new QHBoxLayout;
     ok_ = ui::button(this, QStringLiteral("OK111"), QStringLiteral("OK"), this, &Form11::OK111_Click);
     esci_ = ui::button(this, QStringLiteral("OK113"), QStringLiteral("ESCI"), this, &Form11::OK113_Click);
+    // OK is the default button; a button with the focus takes Return itself.
+    ok_->setDefault(true);
+    ok_->setAutoDefault(true);
+    esci_->setAutoDefault(true);
     buttons->addWidget(ok_);
     buttons->addWidget(esci_);
     col->addLayout(buttons);
@@ -105,6 +110,17 @@ void Form11::OK111_Click() {
         case 12: app().platform().inform(kGroupsLater); break;
         default: break;
     }
+}
+
+// Return or Enter that no control has taken (the race box passes them on)
+// presses the default button.
+void Form11::keyPressEvent(QKeyEvent* e) {
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (ok_->isEnabled()) ok_->click();
+        return;
+    }
+    HandicapWindow::keyPressEvent(e);
 }
 
 void Form11::OK113_Click() {

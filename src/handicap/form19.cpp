@@ -1,11 +1,13 @@
 #include "handicap/form19.h"
 
+#include <QFontMetricsF>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QSignalBlocker>
+#include <QTextLayout>
 #include <QVBoxLayout>
 
 #include "archive/text.h"
@@ -19,6 +21,53 @@ namespace ondara::handicap {
 
 namespace {
 const QString kEmpty = QStringLiteral("L' archivio barche e' vuoto");
+
+// Columns of the race table: the race number, the three start-time boxes,
+// then miles, coefficient and date, with a stretching gap before each.
+constexpr int kNumberColumn = 0;
+constexpr int kBoxColumns[] = {1, 2, 3, 5, 7, 9};
+constexpr int kGapColumns[] = {4, 6, 8};
+
+// Distance from the centre of the third word from the end of text to the
+// centre of the last one, laid out in font.
+qreal headingsSpan(const QString& text, const QFont& font) {
+    QList<std::pair<int, int>> words;  // start and end of each word
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char(' ')) continue;
+        if (i == 0 || text.at(i - 1) == QLatin1Char(' ')) words.append({i, i});
+        words.last().second = i + 1;
+    }
+    if (words.size() < 3) return 0;
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    auto centre = [&](const std::pair<int, int>& w) {
+        return (line.cursorToX(w.first) + line.cursorToX(w.second)) / 2;
+    };
+    return centre(words.last()) - centre(words[words.size() - 3]);
+}
+
+// Widens the blanks of a caption whose last three words head three columns
+// of the given pitch, so that each word stands centred over its column;
+// returns the margin to leave on the right of the caption for the last
+// word to stand over the middle of a box of boxWidth.
+int setOverColumns(QLabel* label, int boxWidth, int pitch) {
+    const QString text = label->text();
+    const QString lastWord = text.section(QLatin1Char(' '), -1, -1, QString::SectionSkipEmpty);
+    QFont font = label->font();
+    // The span grows in step with the word spacing, by however many
+    // blanks the text engine gives it to.
+    const qreal plain = headingsSpan(text, font);
+    font.setWordSpacing(10);
+    const qreal perPixel = (headingsSpan(text, font) - plain) / 10;
+    if (perPixel > 0) {
+        font.setWordSpacing((2.0 * pitch - plain) / perPixel);
+        label->setFont(font);
+    }
+    return qMax(0, qRound((boxWidth - QFontMetricsF(label->font()).horizontalAdvance(lastWord)) / 2));
+}
 
 bool digitsOnly(const QString& s) {
     if (s.isEmpty()) return false;
@@ -75,24 +124,38 @@ Form19::Form19(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form19"))
     auto* races = new QGroupBox(t.raceFrame, this);
     outer->addWidget(races);
     auto* grid = new QGridLayout(races);
-    grid->addWidget(new QLabel(t.startLabel, races), 0, 1, 1, 3);
-    grid->addWidget(new QLabel(t.milesLabel, races), 0, 4);
-    grid->addWidget(new QLabel(t.coefficientLabel, races), 0, 5);
-    grid->addWidget(new QLabel(t.dateLabel, races), 0, 6);
+    int spacing = grid->horizontalSpacing();
+    if (spacing < 0) spacing = 6;
+    grid->setHorizontalSpacing(spacing);
     for (int r = 1; r <= MaxRaces; ++r) {
-        grid->addWidget(new QLabel(QString::number(r), races), r, 0);
+        grid->addWidget(new QLabel(QString::number(r), races), r, kNumberColumn, Qt::AlignRight | Qt::AlignVCenter);
         TEXT1[r] = ui::lineEdit(races, elementName("TEXT1", r), 2);
         TEXT2[r] = ui::lineEdit(races, elementName("TEXT2", r), 2);
         TEXT3[r] = ui::lineEdit(races, elementName("TEXT3", r), 2);
         Text4[r] = ui::lineEdit(races, elementName("Text4", r), 5);
         Text5[r] = ui::lineEdit(races, elementName("Text5", r), 4);
         Text6[r] = ui::lineEdit(races, elementName("Text6", r), 8);
+        // The time boxes keep one width: the start caption is set over them.
+        for (QLineEdit* box : {TEXT1[r], TEXT2[r], TEXT3[r]}) box->setFixedWidth(box->maximumWidth());
         QLineEdit* row[] = {TEXT1[r], TEXT2[r], TEXT3[r], Text4[r], Text5[r], Text6[r]};
-        for (int c = 0; c < 6; ++c) grid->addWidget(row[c], r, c + 1);
+        for (int c = 0; c < 6; ++c) grid->addWidget(row[c], r, kBoxColumns[c]);
         ui::controllaVirgola(Text4[r], app.platform(), t.milesComma);
         ui::controllaVirgola(Text5[r], app.platform(), t.coefficientComma);
     }
-    grid->setColumnStretch(7, 1);
+    const QString heads[] = {t.milesLabel, t.coefficientLabel, t.dateLabel};
+    for (int c = 0; c < 3; ++c) grid->addWidget(new QLabel(heads[c], races), 0, kBoxColumns[c + 3]);
+    auto* start = new QLabel(t.startLabel, races);
+    const int boxWidth = TEXT1[1]->maximumWidth();
+    // The caption's last three words stand over the three time boxes; its
+    // first part lies over the race numbers.
+    const int right = setOverColumns(start, boxWidth, boxWidth + spacing);
+    start->setContentsMargins(0, 0, right, 0);
+    grid->addWidget(start, 0, kNumberColumn, 1, 4, Qt::AlignRight | Qt::AlignBottom);
+    const int startWidth = start->sizeHint().width();
+    grid->setColumnMinimumWidth(kNumberColumn, qMax(0, startWidth - 3 * (boxWidth + spacing)));
+    // The gaps between the groups of columns take what the frame has over:
+    // the table runs from one side of the frame to the other.
+    for (int c : kGapColumns) grid->setColumnStretch(c, 1);
     for (QLineEdit* box : findChildren<QLineEdit*>()) ui::svuotaAlPrimoTasto(box, firstKey);
 
     auto* buttons = new QHBoxLayout;

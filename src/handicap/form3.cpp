@@ -43,6 +43,7 @@ Form3::Form3(HandicapApp& app)
     auto* sail = new QHBoxLayout;
     sail->addWidget(TXTNAZIONE);
     sail->addWidget(TXTNVELICO);
+    sail->addStretch();
     int row = 0;
     grid->addWidget(label(QStringLiteral("NUMERO VELICO")), row, 0);
     grid->addLayout(sail, row++, 1);

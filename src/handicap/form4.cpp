@@ -22,6 +22,7 @@ Form4::Form4(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form4")) {
     auto* boxes = new QHBoxLayout;
     boxes->addWidget(TXTNAZCANC);
     boxes->addWidget(TXTNVELCANC);
+    boxes->addStretch();
     outer->addLayout(boxes);
 
     OK41 = ui::button(this, QStringLiteral("OK41"), QStringLiteral("OK"), this, &Form4::OK41_Click);

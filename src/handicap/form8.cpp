@@ -40,20 +40,24 @@ Form8::Form8(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form8")) {
     txtIta_ = ui::lineEdit(this, QStringLiteral("TXTITA"), 3);
     txtIta_->setText(QStringLiteral("ITA"));
     txtNumVel_ = ui::lineEdit(this, QStringLiteral("TXTNUMVEL"), 6);
-    grid->addWidget(txtIta_, 0, 1);
-    grid->addWidget(txtNumVel_, 0, 2, 1, 2);
+    // Each row of boxes is a line of its own, evenly spaced from the left.
+    auto boxRow = [&](std::initializer_list<QLineEdit*> boxes, int row) {
+        auto* line = new QHBoxLayout;
+        for (QLineEdit* b : boxes) line->addWidget(b);
+        line->addStretch();
+        grid->addLayout(line, row, 1);
+    };
+    boxRow({txtIta_, txtNumVel_}, 0);
 
     grid->addWidget(ui::label(this, QStringLiteral("Label2"), t.arrivalLabel), 1, 0);
     txtOra_ = ui::lineEdit(this, QStringLiteral("TXTORA"), 2);
     txtMinuti_ = ui::lineEdit(this, QStringLiteral("TXTMINUTI"), 2);
     txtSecondi_ = ui::lineEdit(this, QStringLiteral("TXTSECONDI"), 2);
-    grid->addWidget(txtOra_, 1, 1);
-    grid->addWidget(txtMinuti_, 1, 2);
-    grid->addWidget(txtSecondi_, 1, 3);
+    boxRow({txtOra_, txtMinuti_, txtSecondi_}, 1);
 
     grid->addWidget(ui::label(this, QStringLiteral("Label3"), QStringLiteral("GIORNO")), 2, 0);
     txtGiorno_ = ui::lineEdit(this, QStringLiteral("TXTGIORNO"), 1);
-    grid->addWidget(txtGiorno_, 2, 1);
+    boxRow({txtGiorno_}, 2);
 
     auto* frame = new QGroupBox(QStringLiteral("NOTE"), this);
     frame->setObjectName(QStringLiteral("Frame1"));

@@ -68,9 +68,10 @@ Form9::Form9(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form9")) {
     buttons->addWidget(ui::button(this, QStringLiteral("OK92"), QStringLiteral("ESCI"), this, &Form9::OK92_Click));
     col->addLayout(buttons);
 
-    // Load: record 1 as it is now.
+    // Load: record 1 as it is now; the race number is typed first.
     HandicapState& s = app.state();
     if (app.readHeader(s.HeaderBuffer)) txtReg_->setText(QString::number(s.HeaderBuffer.racesRun));
+    txtNReg_->setFocus();
 }
 
 void Form9::OK91_Click() {

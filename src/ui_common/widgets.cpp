@@ -41,9 +41,9 @@ QLineEdit* lineEdit(QWidget* parent, const QString& name, int width) {
     setTypedWidth(box, width);
     const QFontMetrics fm(box->font());
     box->setMinimumWidth(fm.averageCharWidth() * (qMin(width, 30) + 3));
-    // Short boxes keep their size; a stored text a little wider than the
-    // typed width (a date) still fits.
-    if (width <= 10) box->setMaximumWidth(fm.averageCharWidth() * (qMax(width, 3) + 5));
+    // Short boxes keep their size, with room for a stored text a little
+    // wider than the typed width (a date of 10 in a box of 8).
+    if (width <= 10) box->setMaximumWidth(fm.averageCharWidth() * (width + 5));
     return box;
 }
 
