@@ -3,12 +3,12 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QGroupBox>
-#include <QMenuBar>
 #include <QVBoxLayout>
 
 #include "archive/archive_copy.h"
 #include "platform/cp1252.h"
 #include "ui_common/print_font.h"
+#include "ui_common/widgets.h"
 
 namespace ondara::handicap {
 
@@ -23,25 +23,18 @@ Form1::Form1(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form1")) {
     const MainMenuTexts& t = app.profile().mainMenu;
     setWindowTitle(t.caption);
 
-    auto* bar = new QMenuBar(this);
-    bar->setObjectName(QStringLiteral("menuBar"));
+    QMenuBar* bar = ui::menuBar(this);
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("file"));
-    auto act = [this](QWidget* owner, const QString& name, const QString& text, void (Form1::*slot)()) {
-        QAction* a = new QAction(text, owner);
-        a->setObjectName(name);
-        connect(a, &QAction::triggered, this, slot);
-        owner->addAction(a);
-        return a;
-    };
-    act(file, QStringLiteral("apri1"), QStringLiteral("Apri archivio pre&esistente"), &Form1::apri1_Click);
-    act(file, QStringLiteral("apri2"), QStringLiteral("Apri archivio &nuovo"), &Form1::apri2_Click);
-    act(file, QStringLiteral("copia1"), QStringLiteral("&Crea copia con nome"), &Form1::copia1_Click);
-    act(file, QStringLiteral("webpag"), t.webpag, &Form1::webpag_Click);
-    act(bar, QStringLiteral("AIUT1"), QStringLiteral("&Aiuto"), &Form1::AIUT1_Click);
-    act(bar, QStringLiteral("stampa1"), QStringLiteral("Caratteri &Stamp."), &Form1::stampa1_Click);
-    act(bar, QStringLiteral("INFO"), QStringLiteral("&Informazioni"), &Form1::INFO_Click);
-    act(bar, QStringLiteral("guida"), QStringLiteral("&Guida generale"), &Form1::guida_Click);
+    ui::menuAction(file, QStringLiteral("apri1"), QStringLiteral("Apri archivio pre&esistente"), this,
+                   &Form1::apri1_Click);
+    ui::menuAction(file, QStringLiteral("apri2"), QStringLiteral("Apri archivio &nuovo"), this, &Form1::apri2_Click);
+    ui::menuAction(file, QStringLiteral("copia1"), QStringLiteral("&Crea copia con nome"), this, &Form1::copia1_Click);
+    ui::menuAction(file, QStringLiteral("webpag"), t.webpag, this, &Form1::webpag_Click);
+    ui::menuAction(bar, QStringLiteral("AIUT1"), QStringLiteral("&Aiuto"), this, &Form1::AIUT1_Click);
+    ui::menuAction(bar, QStringLiteral("stampa1"), QStringLiteral("Caratteri &Stamp."), this, &Form1::stampa1_Click);
+    ui::menuAction(bar, QStringLiteral("INFO"), QStringLiteral("&Informazioni"), this, &Form1::INFO_Click);
+    ui::menuAction(bar, QStringLiteral("guida"), QStringLiteral("&Guida generale"), this, &Form1::guida_Click);
 
     auto* outer = new QVBoxLayout(this);
     outer->setMenuBar(bar);
@@ -60,8 +53,7 @@ Form1::Form1(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form1")) {
     frameLayout->addWidget(image);
     auto* col = new QVBoxLayout(image);
 
-    auto* title = new QLabel(t.frameTitle, image);
-    title->setObjectName(QStringLiteral("Label10"));
+    QLabel* title = ui::label(image, QStringLiteral("Label10"), t.frameTitle);
     QFont tf = title->font();
     tf.setBold(true);
     tf.setPointSize(tf.pointSize() + 4);
@@ -69,8 +61,7 @@ Form1::Form1(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form1")) {
     title->setAlignment(Qt::AlignCenter);
     col->addWidget(title);
 
-    label13_ = new QLabel(t.label13Start, image);
-    label13_->setObjectName(QStringLiteral("Label13"));
+    label13_ = ui::label(image, QStringLiteral("Label13"), t.label13Start);
     label13_->setAlignment(Qt::AlignCenter);
     col->addWidget(label13_);
 

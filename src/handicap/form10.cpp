@@ -6,6 +6,7 @@
 #include "archive/boat_scan.h"
 #include "handicap/arrival_entry.h"
 #include "handicap/list_of_times.h"
+#include "ui_common/widgets.h"
 
 namespace ondara::handicap {
 
@@ -27,8 +28,7 @@ Form10::Form10(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form10"))
     // The headings lie over the surface's first lines, which the pages
     // leave empty.
     auto heading = [&](const QString& name, const QString& text, int column) {
-        auto* l = new QLabel(text, this);
-        l->setObjectName(name);
+        QLabel* l = ui::label(this, name, text);
         l->setFont(surface_->font());
         l->adjustSize();
         l->move(surface_->positionOf(1, column));
@@ -44,11 +44,9 @@ Form10::Form10(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form10"))
                       w - 2 * surface_->positionOf(2, 1).x(), 2);
 
     auto button = [&](const QString& name, const QString& text, int i, void (Form10::*slot)()) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(name);
+        QPushButton* b = ui::button(this, name, text, this, slot);
         const int bw = (w - 40) / 3;
         b->setGeometry(10 + i * (bw + 10), h + 6, bw, 28);
-        connect(b, &QPushButton::clicked, this, slot);
         return b;
     };
     avanti_ = button(QStringLiteral("OK101"), QStringLiteral("pag. AVANTI"), 0, &Form10::OK101_Click);

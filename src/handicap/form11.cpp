@@ -1,13 +1,12 @@
 #include "handicap/form11.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QMenuBar>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include "archive/text.h"
 #include "handicap/classifica_regata.h"
-#include "platform/cp1252.h"
+#include "ui_common/widgets.h"
 
 namespace ondara::handicap {
 
@@ -22,40 +21,29 @@ Form11::Form11(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form11"))
     const RaceRankingProfile& p = app.profile().raceRanking;
     setWindowTitle(QStringLiteral("STAMPA CLASSIFICA"));
 
-    auto* bar = new QMenuBar(this);
-    bar->setObjectName(QStringLiteral("menuBar"));
+    QMenuBar* bar = ui::menuBar(this);
     // An entry without caption stands before the help; it does nothing.
-    auto* blank = bar->addAction(QString());
-    blank->setObjectName(QStringLiteral("vuoto11"));
-    QAction* help = bar->addAction(QStringLiteral("&Aiuto"));
-    help->setObjectName(QStringLiteral("aiut11"));
-    connect(help, &QAction::triggered, this, &Form11::aiut11_Click);
+    ui::menuAction(bar, QStringLiteral("vuoto11"), QString());
+    ui::menuAction(bar, QStringLiteral("aiut11"), QStringLiteral("&Aiuto"), this, &Form11::aiut11_Click);
 
     auto* col = new QVBoxLayout(this);
     col->setMenuBar(bar);
-    auto* label1 = new QLabel(p.label1, this);
-    label1->setObjectName(QStringLiteral("Label1"));
-    col->addWidget(label1);
+    col->addWidget(ui::label(this, QStringLiteral("Label1"), p.label1));
 
     auto* row = new QHBoxLayout;
-    auto* label2 = new QLabel(QStringLiteral("Num."), this);
-    label2->setObjectName(QStringLiteral("Label2"));
-    txtnum_ = new QLineEdit(this);
-    txtnum_->setObjectName(QStringLiteral("TXTNUM"));
-    txtnum_->setMaxLength(p.raceBoxLength);
-    txtnum_->setFixedWidth(60);
-    row->addWidget(label2);
+    txtnum_ = ui::lineEdit(this, QStringLiteral("TXTNUM"), p.raceBoxLength);
+    row->addWidget(ui::label(this, QStringLiteral("Label2"), QStringLiteral("Num.")));
     row->addWidget(txtnum_);
     row->addStretch();
     col->addLayout(row);
 
     auto* buttons = new QHBoxLayout;
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
-    ok_->setObjectName(QStringLiteral("OK111"));
-    esci_ = new QPushButton(QStringLiteral("ESCI"), this);
-    esci_->setObjectName(QStringLiteral("OK113"));
-    connect(ok_, &QPushButton::clicked, this, &Form11::OK111_Click);
-    connect(esci_, &QPushButton::clicked, this, &Form11::OK113_Click);
+    ok_ = ui::button(this, QStringLiteral("OK111"), QStringLiteral("OK"), this, &Form11::OK111_Click);
+    esci_ = ui::button(this, QStringLiteral("OK113"), QStringLiteral("ESCI"), this, &Form11::OK113_Click);
+    // OK is the default button; a button with the focus takes Return itself.
+    ok_->setDefault(true);
+    ok_->setAutoDefault(true);
+    esci_->setAutoDefault(true);
     buttons->addWidget(ok_);
     buttons->addWidget(esci_);
     col->addLayout(buttons);
@@ -78,7 +66,7 @@ void Form11::refuse(const QString& message) {
 }
 
 bool Form11::checkRace(int& race) {
-    const std::string typed = toCp1252(txtnum_->text());
+    const std::string typed = ui::boxText(txtnum_);
     if (typed.empty()) {
         refuse(kRange);
         return false;
@@ -122,6 +110,17 @@ void Form11::OK111_Click() {
         case 12: app().platform().inform(kGroupsLater); break;
         default: break;
     }
+}
+
+// Return or Enter that no control has taken (the race box passes them on)
+// presses the default button.
+void Form11::keyPressEvent(QKeyEvent* e) {
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (ok_->isEnabled()) ok_->click();
+        return;
+    }
+    HandicapWindow::keyPressEvent(e);
 }
 
 void Form11::OK113_Click() {

@@ -23,6 +23,9 @@ public:
 
     int mode() const { return mode_; }
 
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
     // The race number checks; false after the message.
     bool checkRace(int& race);

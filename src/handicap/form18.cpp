@@ -1,44 +1,39 @@
 #include "handicap/form18.h"
 
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QMenuBar>
 #include <QVBoxLayout>
 
 #include "archive/text.h"
-#include "handicap/event_widgets.h"
+#include "ui_common/widgets.h"
 
 namespace ondara::handicap {
 
 Form18::Form18(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form18")) {
     const EventTexts& t = app.profile().events;
 
-    auto* bar = new QMenuBar(this);
-    QAction* help = bar->addAction(t.help);
-    help->setObjectName(QStringLiteral("aiuto"));
-    connect(help, &QAction::triggered, this, &Form18::aiuto_Click);
-
     auto* outer = new QVBoxLayout(this);
-    outer->setMenuBar(bar);
+    outer->setMenuBar(ui::helpMenuBar(this, QStringLiteral("aiuto"), &Form18::aiuto_Click, t.help));
     auto* fields = new QFormLayout;
     outer->addLayout(fields);
-    TXTMANIFES = eventBox(this, QStringLiteral("TXTMANIFES"), 30);
-    TXTCIRCOLO = eventBox(this, QStringLiteral("TXTCIRCOLO"), 25);
-    TXTMANCHE = eventBox(this, QStringLiteral("TXTMANCHE"), 1);
+    TXTMANIFES = ui::lineEdit(this, QStringLiteral("TXTMANIFES"), 30);
+    TXTCIRCOLO = ui::lineEdit(this, QStringLiteral("TXTCIRCOLO"), 25);
+    TXTMANCHE = ui::lineEdit(this, QStringLiteral("TXTMANCHE"), 1);
     fields->addRow(t.eventLabel, TXTMANIFES);
     fields->addRow(t.clubLabel, TXTCIRCOLO);
     fields->addRow(t.heatLabel, TXTMANCHE);
 
     auto* scoring = new QGroupBox(t.scoringFrame, this);
-    CHKOLI = eventOption(scoring, QStringLiteral("CHKOLI"), t.olympic);
-    CHKMIN = eventOption(scoring, QStringLiteral("CHKMIN"), t.lowPoint);
-    CHKMAX = eventOption(scoring, QStringLiteral("CHKMAX"), t.highPoint);
+    CHKOLI = ui::option(scoring, QStringLiteral("CHKOLI"), t.olympic);
+    CHKMIN = ui::option(scoring, QStringLiteral("CHKMIN"), t.lowPoint);
+    CHKMAX = ui::option(scoring, QStringLiteral("CHKMAX"), t.highPoint);
     auto* groups = new QGroupBox(t.newGroupFrame, this);
-    Option1 = eventOption(groups, QStringLiteral("Option1"), t.newGroupOption1);
-    Option2 = eventOption(groups, QStringLiteral("Option2"), t.newGroupOption2);
+    Option1 = ui::option(groups, QStringLiteral("Option1"), t.newGroupOption1);
+    Option2 = ui::option(groups, QStringLiteral("Option2"), t.newGroupOption2);
     auto* penalty = new QGroupBox(t.penaltyFrame, this);
-    POption1 = eventOption(penalty, QStringLiteral("POption1"), t.newPenaltyOption1);
-    POption2 = eventOption(penalty, QStringLiteral("POption2"), t.newPenaltyOption2);
+    POption1 = ui::option(penalty, QStringLiteral("POption1"), t.newPenaltyOption1);
+    POption2 = ui::option(penalty, QStringLiteral("POption2"), t.newPenaltyOption2);
     outer->addWidget(scoring);
     outer->addWidget(groups);
     outer->addWidget(penalty);
@@ -48,12 +43,8 @@ Form18::Form18(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form18"))
 
     auto* buttons = new QHBoxLayout;
     outer->addLayout(buttons);
-    QPushButton* ok = eventButton(this, QStringLiteral("OK181"), t.ok);
-    QPushButton* exit = eventButton(this, QStringLiteral("OK182"), t.exit);
-    buttons->addWidget(ok);
-    buttons->addWidget(exit);
-    connect(ok, &QPushButton::clicked, this, &Form18::OK181_Click);
-    connect(exit, &QPushButton::clicked, this, &Form18::OK182_Click);
+    buttons->addWidget(ui::button(this, QStringLiteral("OK181"), t.ok, this, &Form18::OK181_Click));
+    buttons->addWidget(ui::button(this, QStringLiteral("OK182"), t.exit, this, &Form18::OK182_Click));
 
     archiveChanged();
 }
@@ -64,16 +55,16 @@ void Form18::archiveChanged() { setWindowTitle(app().archiveCaption(app().profil
 void Form18::OK181_Click() {
     const EventTexts& t = app().profile().events;
     platform::Platform& ui = app().platform();
-    if (boxBlank(TXTMANIFES)) {
+    if (ui::boxBlank(TXTMANIFES)) {
         ui.inform(t.noEventName);
         TXTMANIFES->setFocus();
         return;
     }
     // A fresh record: nothing of an earlier archive's header is carried over.
     EventHeader h;
-    h.eventName = boxText(TXTMANIFES);
-    h.organizingClub = boxText(TXTCIRCOLO);
-    h.heatNumber = roundToInt16(readNumber(boxText(TXTMANCHE)));
+    h.eventName = ui::boxText(TXTMANIFES);
+    h.organizingClub = ui::boxText(TXTCIRCOLO);
+    h.heatNumber = roundToInt16(readNumber(ui::boxText(TXTMANCHE)));
     if (CHKOLI->isChecked())
         h.scoringSystem = 1;
     else if (CHKMIN->isChecked())

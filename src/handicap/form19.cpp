@@ -1,24 +1,73 @@
 #include "handicap/form19.h"
 
+#include <QFontMetricsF>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QGroupBox>
 #include <QLabel>
-#include <QMenuBar>
 #include <QSignalBlocker>
+#include <QTextLayout>
 #include <QVBoxLayout>
 
 #include "archive/text.h"
-#include "handicap/event_widgets.h"
 #include "platform/cp1252.h"
 #include "ui_common/comma_guard.h"
 #include "ui_common/first_key.h"
 #include "ui_common/typed_width.h"
+#include "ui_common/widgets.h"
 
 namespace ondara::handicap {
 
 namespace {
 const QString kEmpty = QStringLiteral("L' archivio barche e' vuoto");
+
+// Columns of the race table: the race number, the three start-time boxes,
+// then miles, coefficient and date, with a stretching gap before each.
+constexpr int kNumberColumn = 0;
+constexpr int kBoxColumns[] = {1, 2, 3, 5, 7, 9};
+constexpr int kGapColumns[] = {4, 6, 8};
+
+// Distance from the centre of the third word from the end of text to the
+// centre of the last one, laid out in font.
+qreal headingsSpan(const QString& text, const QFont& font) {
+    QList<std::pair<int, int>> words;  // start and end of each word
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char(' ')) continue;
+        if (i == 0 || text.at(i - 1) == QLatin1Char(' ')) words.append({i, i});
+        words.last().second = i + 1;
+    }
+    if (words.size() < 3) return 0;
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    auto centre = [&](const std::pair<int, int>& w) {
+        return (line.cursorToX(w.first) + line.cursorToX(w.second)) / 2;
+    };
+    return centre(words.last()) - centre(words[words.size() - 3]);
+}
+
+// Widens the blanks of a caption whose last three words head three columns
+// of the given pitch, so that each word stands centred over its column;
+// returns the margin to leave on the right of the caption for the last
+// word to stand over the middle of a box of boxWidth.
+int setOverColumns(QLabel* label, int boxWidth, int pitch) {
+    const QString text = label->text();
+    const QString lastWord = text.section(QLatin1Char(' '), -1, -1, QString::SectionSkipEmpty);
+    QFont font = label->font();
+    // The span grows in step with the word spacing, by however many
+    // blanks the text engine gives it to.
+    const qreal plain = headingsSpan(text, font);
+    font.setWordSpacing(10);
+    const qreal perPixel = (headingsSpan(text, font) - plain) / 10;
+    if (perPixel > 0) {
+        font.setWordSpacing((2.0 * pitch - plain) / perPixel);
+        label->setFont(font);
+    }
+    return qMax(0, qRound((boxWidth - QFontMetricsF(label->font()).horizontalAdvance(lastWord)) / 2));
+}
 
 bool digitsOnly(const QString& s) {
     if (s.isEmpty()) return false;
@@ -36,21 +85,16 @@ Form19::Form19(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form19"))
     const EventTexts& t = app.profile().events;
     ui::FirstKeyFlag& firstKey = app.state().FirstKey;
 
-    auto* bar = new QMenuBar(this);
-    QAction* help = bar->addAction(t.help);
-    help->setObjectName(QStringLiteral("aiuto"));
-    connect(help, &QAction::triggered, this, &Form19::aiuto_Click);
-
     auto* outer = new QVBoxLayout(this);
-    outer->setMenuBar(bar);
+    outer->setMenuBar(ui::helpMenuBar(this, QStringLiteral("aiuto"), &Form19::aiuto_Click, t.help));
     auto* top = new QHBoxLayout;
     outer->addLayout(top);
     auto* fields = new QFormLayout;
     top->addLayout(fields);
-    TXTMANIFES = eventBox(this, QStringLiteral("TXTMANIFES"), 30);
-    TXTCIRCOLO = eventBox(this, QStringLiteral("TXTCIRCOLO"), 25);
-    TXTMANCHE = eventBox(this, QStringLiteral("TXTMANCHE"), 1);
-    TXTNREGAT = eventBox(this, QStringLiteral("TXTNREGAT"), 3);
+    TXTMANIFES = ui::lineEdit(this, QStringLiteral("TXTMANIFES"), 30);
+    TXTCIRCOLO = ui::lineEdit(this, QStringLiteral("TXTCIRCOLO"), 25);
+    TXTMANCHE = ui::lineEdit(this, QStringLiteral("TXTMANCHE"), 1);
+    TXTNREGAT = ui::lineEdit(this, QStringLiteral("TXTNREGAT"), 3);
     fields->addRow(t.eventLabel, TXTMANIFES);
     fields->addRow(t.clubLabel, TXTCIRCOLO);
     fields->addRow(t.heatLabel, TXTMANCHE);
@@ -59,15 +103,16 @@ Form19::Form19(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form19"))
     auto* options = new QVBoxLayout;
     top->addLayout(options);
     auto* scoring = new QGroupBox(t.scoringFrame, this);
-    CHKOLI = eventOption(scoring, QStringLiteral("CHKOLI"), t.olympic);
-    CHKMIN = eventOption(scoring, QStringLiteral("CHKMIN"), t.lowPoint);
-    CHKMAX = eventOption(scoring, QStringLiteral("CHKMAX"), t.highPoint);
+    CHKOLI = ui::option(scoring, QStringLiteral("CHKOLI"), t.olympic);
+    CHKMIN = ui::option(scoring, QStringLiteral("CHKMIN"), t.lowPoint);
+    CHKMAX = ui::option(scoring, QStringLiteral("CHKMAX"), t.highPoint);
     auto* groups = new QGroupBox(t.editGroupFrame, this);
-    Option1 = eventOption(groups, QStringLiteral("Option1"), t.editGroupOption1);
-    Option2 = eventOption(groups, QStringLiteral("Option2"), t.editGroupOption2);
+    Option1 = ui::option(groups, QStringLiteral("Option1"), t.editGroupOption1);
+    Option2 = ui::option(groups, QStringLiteral("Option2"), t.editGroupOption2);
     auto* penalty = new QGroupBox(t.penaltyFrame, this);
-    POPTION1 = eventOption(penalty, QStringLiteral("POPTION1"), t.editPenaltyOption1);
-    POPTION2 = eventOption(penalty, QStringLiteral("POPTION2"), t.editPenaltyOption2);
+    // clicked comes from the user only (mouse, keyboard), never from setChecked.
+    POPTION1 = ui::option(penalty, QStringLiteral("POPTION1"), t.editPenaltyOption1, this, &Form19::POPTION1_Click);
+    POPTION2 = ui::option(penalty, QStringLiteral("POPTION2"), t.editPenaltyOption2, this, &Form19::POPTION2_Click);
     options->addWidget(scoring);
     options->addWidget(groups);
     options->addWidget(penalty);
@@ -75,41 +120,48 @@ Form19::Form19(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form19"))
     CHKOLI->setChecked(true);
     Option2->setChecked(true);
     POPTION2->setChecked(true);
-    // clicked comes from the user only (mouse, keyboard), never from setChecked.
-    connect(POPTION1, &QRadioButton::clicked, this, &Form19::POPTION1_Click);
-    connect(POPTION2, &QRadioButton::clicked, this, &Form19::POPTION2_Click);
 
     auto* races = new QGroupBox(t.raceFrame, this);
     outer->addWidget(races);
     auto* grid = new QGridLayout(races);
-    grid->addWidget(new QLabel(t.startLabel, races), 0, 1, 1, 3);
-    grid->addWidget(new QLabel(t.milesLabel, races), 0, 4);
-    grid->addWidget(new QLabel(t.coefficientLabel, races), 0, 5);
-    grid->addWidget(new QLabel(t.dateLabel, races), 0, 6);
+    int spacing = grid->horizontalSpacing();
+    if (spacing < 0) spacing = 6;
+    grid->setHorizontalSpacing(spacing);
     for (int r = 1; r <= MaxRaces; ++r) {
-        grid->addWidget(new QLabel(QString::number(r), races), r, 0);
-        TEXT1[r] = eventBox(races, elementName("TEXT1", r), 2);
-        TEXT2[r] = eventBox(races, elementName("TEXT2", r), 2);
-        TEXT3[r] = eventBox(races, elementName("TEXT3", r), 2);
-        Text4[r] = eventBox(races, elementName("Text4", r), 5);
-        Text5[r] = eventBox(races, elementName("Text5", r), 4);
-        Text6[r] = eventBox(races, elementName("Text6", r), 8);
+        grid->addWidget(new QLabel(QString::number(r), races), r, kNumberColumn, Qt::AlignRight | Qt::AlignVCenter);
+        TEXT1[r] = ui::lineEdit(races, elementName("TEXT1", r), 2);
+        TEXT2[r] = ui::lineEdit(races, elementName("TEXT2", r), 2);
+        TEXT3[r] = ui::lineEdit(races, elementName("TEXT3", r), 2);
+        Text4[r] = ui::lineEdit(races, elementName("Text4", r), 5);
+        Text5[r] = ui::lineEdit(races, elementName("Text5", r), 4);
+        Text6[r] = ui::lineEdit(races, elementName("Text6", r), 8);
+        // The time boxes keep one width: the start caption is set over them.
+        for (QLineEdit* box : {TEXT1[r], TEXT2[r], TEXT3[r]}) box->setFixedWidth(box->maximumWidth());
         QLineEdit* row[] = {TEXT1[r], TEXT2[r], TEXT3[r], Text4[r], Text5[r], Text6[r]};
-        for (int c = 0; c < 6; ++c) grid->addWidget(row[c], r, c + 1);
+        for (int c = 0; c < 6; ++c) grid->addWidget(row[c], r, kBoxColumns[c]);
         ui::controllaVirgola(Text4[r], app.platform(), t.milesComma);
         ui::controllaVirgola(Text5[r], app.platform(), t.coefficientComma);
     }
-    grid->setColumnStretch(7, 1);
+    const QString heads[] = {t.milesLabel, t.coefficientLabel, t.dateLabel};
+    for (int c = 0; c < 3; ++c) grid->addWidget(new QLabel(heads[c], races), 0, kBoxColumns[c + 3]);
+    auto* start = new QLabel(t.startLabel, races);
+    const int boxWidth = TEXT1[1]->maximumWidth();
+    // The caption's last three words stand over the three time boxes; its
+    // first part lies over the race numbers.
+    const int right = setOverColumns(start, boxWidth, boxWidth + spacing);
+    start->setContentsMargins(0, 0, right, 0);
+    grid->addWidget(start, 0, kNumberColumn, 1, 4, Qt::AlignRight | Qt::AlignBottom);
+    const int startWidth = start->sizeHint().width();
+    grid->setColumnMinimumWidth(kNumberColumn, qMax(0, startWidth - 3 * (boxWidth + spacing)));
+    // The gaps between the groups of columns take what the frame has over:
+    // the table runs from one side of the frame to the other.
+    for (int c : kGapColumns) grid->setColumnStretch(c, 1);
     for (QLineEdit* box : findChildren<QLineEdit*>()) ui::svuotaAlPrimoTasto(box, firstKey);
 
     auto* buttons = new QHBoxLayout;
     outer->addLayout(buttons);
-    QPushButton* ok = eventButton(this, QStringLiteral("OK191"), t.ok);
-    QPushButton* exit = eventButton(this, QStringLiteral("OK192"), t.exit);
-    buttons->addWidget(ok);
-    buttons->addWidget(exit);
-    connect(ok, &QPushButton::clicked, this, &Form19::OK191_Click);
-    connect(exit, &QPushButton::clicked, this, &Form19::OK192_Click);
+    buttons->addWidget(ui::button(this, QStringLiteral("OK191"), t.ok, this, &Form19::OK191_Click));
+    buttons->addWidget(ui::button(this, QStringLiteral("OK192"), t.exit, this, &Form19::OK192_Click));
 }
 
 void Form19::onShown() {
@@ -199,7 +251,7 @@ void Form19::OK191_Click() {
     HandicapState& s = app().state();
 
     // Every check runs before anything changes, in the boxes or on disk.
-    if (boxBlank(TXTMANIFES)) {
+    if (ui::boxBlank(TXTMANIFES)) {
         refuse(t.noEventName, TXTMANIFES);
         return;
     }
@@ -209,9 +261,9 @@ void Form19::OK191_Click() {
         return;
     }
     for (int r = 1; r <= MaxRaces; ++r) {
-        const int hour = roundToInt16(readNumber(boxText(TEXT1[r])));
-        const int minute = roundToInt16(readNumber(boxText(TEXT2[r])));
-        const int second = roundToInt16(readNumber(boxText(TEXT3[r])));
+        const int hour = roundToInt16(readNumber(ui::boxText(TEXT1[r])));
+        const int minute = roundToInt16(readNumber(ui::boxText(TEXT2[r])));
+        const int second = roundToInt16(readNumber(ui::boxText(TEXT3[r])));
         if (hour < 0 || hour > 24) {
             refuse(t.startHourError, TEXT1[r]);
             return;
@@ -242,20 +294,20 @@ void Form19::OK191_Click() {
     }
 
     EventHeader h = header_;
-    h.eventName = boxText(TXTMANIFES);
-    h.organizingClub = boxText(TXTCIRCOLO);
-    h.heatNumber = roundToInt16(readNumber(boxText(TXTMANCHE)));
+    h.eventName = ui::boxText(TXTMANIFES);
+    h.organizingClub = ui::boxText(TXTCIRCOLO);
+    h.heatNumber = roundToInt16(readNumber(ui::boxText(TXTMANCHE)));
     h.racesRun = static_cast<std::int16_t>(racesRun.toInt());
     for (int r = 1; r <= MaxRaces; ++r) {
-        h.startHour[r] = roundToInt16(readNumber(boxText(TEXT1[r])));
-        h.startMinute[r] = roundToInt16(readNumber(boxText(TEXT2[r])));
-        h.startSecond[r] = roundToInt16(readNumber(boxText(TEXT3[r])));
+        h.startHour[r] = roundToInt16(readNumber(ui::boxText(TEXT1[r])));
+        h.startMinute[r] = roundToInt16(readNumber(ui::boxText(TEXT2[r])));
+        h.startSecond[r] = roundToInt16(readNumber(ui::boxText(TEXT3[r])));
         const QString miles = milesText(r);
         if (miles != Text4[r]->text()) ui::showStored(Text4[r], miles);
-        if (readNumber(boxText(Text5[r])) <= 0.4) ui::showStored(Text5[r], QStringLiteral("1"));
-        h.raceCoefficient[r] = boxText(Text5[r]);
+        if (readNumber(ui::boxText(Text5[r])) <= 0.4) ui::showStored(Text5[r], QStringLiteral("1"));
+        h.raceCoefficient[r] = ui::boxText(Text5[r]);
         h.raceMiles[r] = readNumber(toCp1252(miles));
-        h.raceDate[r] = boxText(Text6[r]);
+        h.raceDate[r] = ui::boxText(Text6[r]);
     }
     h.scoringSystem = scoring;
     h.groupPointsSource = Option1->isChecked() ? 1 : 2;

@@ -1,11 +1,11 @@
 #include "handicap/form2.h"
 
 #include <QEvent>
-#include <QMenuBar>
 #include <QVBoxLayout>
 
 #include "handicap/archive_sorts.h"
 #include "ui_common/banner.h"
+#include "ui_common/widgets.h"
 
 namespace ondara::handicap {
 
@@ -15,15 +15,8 @@ Form2::Form2(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form2")) {
     const ArchiveMenuTexts& t = texts();
     setWindowTitle(t.captionAtLoad + app.state().ArchiveName);
 
-    auto* bar = new QMenuBar(this);
-    bar->setObjectName(QStringLiteral("menuBar"));
-    auto* help = new QAction(QStringLiteral("&Aiuto"), bar);
-    help->setObjectName(QStringLiteral("aiut2"));
-    connect(help, &QAction::triggered, this, &Form2::aiut2_Click);
-    bar->addAction(help);
-
     auto* outer = new QVBoxLayout(this);
-    outer->setMenuBar(bar);
+    outer->setMenuBar(ui::helpMenuBar(this, QStringLiteral("aiut2"), &Form2::aiut2_Click));
     background_ = new QWidget(this);
     background_->setObjectName(QStringLiteral("Sfondo"));
     background_->setMouseTracking(true);

@@ -1,10 +1,9 @@
 #include "handicap/form21.h"
 
-#include <QAction>
 #include <QHBoxLayout>
-#include <QMenuBar>
-#include <QPushButton>
 #include <QVBoxLayout>
+
+#include "ui_common/widgets.h"
 
 namespace ondara::handicap {
 
@@ -12,34 +11,19 @@ Form21::Form21(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form21"))
     const ArrivalTexts& t = app.profile().arrivals;
     setWindowTitle(QStringLiteral("ARRIVI NUOVA REGATA?"));
 
-    auto* bar = new QMenuBar(this);
-    auto* help = new QAction(QStringLiteral("&Aiuto"), bar);
-    help->setObjectName(QStringLiteral("aiuto"));
-    connect(help, &QAction::triggered, this, &Form21::aiuto_Click);
-    bar->addAction(help);
-
     auto* col = new QVBoxLayout(this);
-    col->setMenuBar(bar);
-    option1_ = new QRadioButton(QStringLiteral("E' la prima immissione?"), this);
-    option1_->setObjectName(QStringLiteral("Option3D1"));
-    option2_ = new QRadioButton(QStringLiteral("E' una immissione successiva ?"), this);
-    option2_->setObjectName(QStringLiteral("Option3D2"));
+    col->setMenuBar(ui::helpMenuBar(this, QStringLiteral("aiuto"), &Form21::aiuto_Click));
+    option1_ = ui::option(this, QStringLiteral("Option3D1"), QStringLiteral("E' la prima immissione?"), this,
+                          &Form21::Option3D1_Click);
+    option2_ = ui::option(this, QStringLiteral("Option3D2"), QStringLiteral("E' una immissione successiva ?"), this,
+                          &Form21::Option3D2_Click);
     option1_->setChecked(t.firstEntryPreselected);
-    connect(option1_, &QRadioButton::clicked, this, &Form21::Option3D1_Click);
-    connect(option2_, &QRadioButton::clicked, this, &Form21::Option3D2_Click);
-    col->addWidget(option1_);
-    col->addWidget(option2_);
 
     auto* row = new QHBoxLayout;
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("OK"));
+    QPushButton* ok = ui::button(this, QStringLiteral("OK"), QStringLiteral("OK"), this, &Form21::ok_Click);
     ok->setDefault(true);
-    auto* esci = new QPushButton(QStringLiteral("ESCI"), this);
-    esci->setObjectName(QStringLiteral("ESCI"));
-    connect(ok, &QPushButton::clicked, this, &Form21::ok_Click);
-    connect(esci, &QPushButton::clicked, this, &Form21::esci_Click);
     row->addWidget(ok);
-    row->addWidget(esci);
+    row->addWidget(ui::button(this, QStringLiteral("ESCI"), QStringLiteral("ESCI"), this, &Form21::esci_Click));
     col->addLayout(row);
 }
 

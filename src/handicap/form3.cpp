@@ -4,11 +4,10 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenuBar>
 #include <QVBoxLayout>
 
-#include "platform/cp1252.h"
 #include "ui_common/comma_guard.h"
+#include "ui_common/widgets.h"
 
 namespace ondara::handicap {
 
@@ -24,24 +23,12 @@ Form3::Form3(HandicapApp& app)
     const BoatEntryTexts& t = app.profile().boatEntry;
     setWindowTitle(kCreateCaption);
 
-    auto* bar = new QMenuBar(this);
-    bar->setObjectName(QStringLiteral("menuBar"));
-    auto* help = new QAction(QStringLiteral("&Aiuto"), bar);
-    help->setObjectName(QStringLiteral("aiut3"));
-    connect(help, &QAction::triggered, this, &Form3::aiut3_Click);
-    bar->addAction(help);
-
     auto* outer = new QVBoxLayout(this);
-    outer->setMenuBar(bar);
+    outer->setMenuBar(ui::helpMenuBar(this, QStringLiteral("aiut3"), &Form3::aiut3_Click));
     auto* grid = new QGridLayout;
     outer->addLayout(grid);
 
-    auto box = [this](const char* name, int width) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QString::fromLatin1(name));
-        e->setMaxLength(width);
-        return e;
-    };
+    auto box = [this](const char* name, int width) { return ui::lineEdit(this, QString::fromLatin1(name), width); };
     auto label = [this](const QString& text) { return new QLabel(text, this); };
 
     TXTNAZIONE = box("TXTNAZIONE", 3);
@@ -53,10 +40,10 @@ Form3::Form3(HandicapApp& app)
     TXTCIRCOLO = box("TXTCIRCOLO", 5);
     TXTGRUPPO = box("TXTGRUPPO", 1);
 
-    TXTNAZIONE->setMaximumWidth(60);
     auto* sail = new QHBoxLayout;
     sail->addWidget(TXTNAZIONE);
     sail->addWidget(TXTNVELICO);
+    sail->addStretch();
     int row = 0;
     grid->addWidget(label(QStringLiteral("NUMERO VELICO")), row, 0);
     grid->addLayout(sail, row++, 1);
@@ -71,19 +58,10 @@ Form3::Form3(HandicapApp& app)
 
     ui::controllaVirgola(TXTCF, app.platform(), t.commaMessage);
 
-    auto button = [this](const char* name, const QString& text) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(QString::fromLatin1(name));
-        return b;
-    };
-    OK31 = button("OK31", QStringLiteral("OK"));
-    OK33 = button("OK33", QStringLiteral("OK"));
-    OK32 = button("OK32", QStringLiteral("FINE"));
-    OKESCI = button("OKESCI", QStringLiteral("ESCI"));
-    connect(OK31, &QPushButton::clicked, this, &Form3::OK31_Click);
-    connect(OK33, &QPushButton::clicked, this, &Form3::OK33_Click);
-    connect(OK32, &QPushButton::clicked, this, &Form3::OK32_Click);
-    connect(OKESCI, &QPushButton::clicked, this, &Form3::OKESCI_Click);
+    OK31 = ui::button(this, QStringLiteral("OK31"), QStringLiteral("OK"), this, &Form3::OK31_Click);
+    OK33 = ui::button(this, QStringLiteral("OK33"), QStringLiteral("OK"), this, &Form3::OK33_Click);
+    OK32 = ui::button(this, QStringLiteral("OK32"), QStringLiteral("FINE"), this, &Form3::OK32_Click);
+    OKESCI = ui::button(this, QStringLiteral("OKESCI"), QStringLiteral("ESCI"), this, &Form3::OKESCI_Click);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {OK31, OK33, OK32, OKESCI}) buttons->addWidget(b);
     outer->addLayout(buttons);
@@ -162,14 +140,14 @@ void Form3::resetBoxes() {
 
 BoatInput Form3::input() const {
     BoatInput in;
-    in.nation = toCp1252(TXTNAZIONE->text());
-    in.sailNumber = toCp1252(TXTNVELICO->text());
-    in.yachtName = toCp1252(TXTYACHT->text());
-    in.boatType = toCp1252(TXTIPO->text());
-    in.skipperName = toCp1252(TXTSKIPPER->text());
-    in.rating = toCp1252(TXTCF->text());
-    in.club = toCp1252(TXTCIRCOLO->text());
-    in.group = toCp1252(TXTGRUPPO->text());
+    in.nation = ui::boxText(TXTNAZIONE);
+    in.sailNumber = ui::boxText(TXTNVELICO);
+    in.yachtName = ui::boxText(TXTYACHT);
+    in.boatType = ui::boxText(TXTIPO);
+    in.skipperName = ui::boxText(TXTSKIPPER);
+    in.rating = ui::boxText(TXTCF);
+    in.club = ui::boxText(TXTCIRCOLO);
+    in.group = ui::boxText(TXTGRUPPO);
     return in;
 }
 
@@ -211,7 +189,7 @@ void Form3::storeBoat() {
 
 void Form3::OK32_Click() {
     if (!ready_) return;
-    if (!TXTNVELICO->text().trimmed().isEmpty()) {
+    if (!ui::boxBlank(TXTNVELICO)) {
         app().platform().inform(QStringLiteral("Ultimo record non memorizzato"));
         return;
     }

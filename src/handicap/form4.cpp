@@ -1,13 +1,11 @@
 #include "handicap/form4.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QMenuBar>
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include "handicap/boat_entry.h"
-#include "platform/cp1252.h"
+#include "ui_common/widgets.h"
 
 namespace ondara::handicap {
 
@@ -15,42 +13,21 @@ Form4::Form4(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form4")) {
     const BoatEntryTexts& t = app.profile().boatEntry;
     setWindowTitle(QStringLiteral("CANCELLAZIONE  YACHT DA ARCHIVIO"));
 
-    auto* bar = new QMenuBar(this);
-    bar->setObjectName(QStringLiteral("menuBar"));
-    auto* help = new QAction(QStringLiteral("&Aiuto"), bar);
-    help->setObjectName(QStringLiteral("aiut4"));
-    connect(help, &QAction::triggered, this, &Form4::aiut4_Click);
-    bar->addAction(help);
-
     auto* outer = new QVBoxLayout(this);
-    outer->setMenuBar(bar);
-    auto* label = new QLabel(QStringLiteral("NUMERO VELICO DA CANCELLARE"), this);
-    label->setObjectName(QStringLiteral("Label1"));
-    outer->addWidget(label);
+    outer->setMenuBar(ui::helpMenuBar(this, QStringLiteral("aiut4"), &Form4::aiut4_Click));
+    outer->addWidget(ui::label(this, QStringLiteral("Label1"), QStringLiteral("NUMERO VELICO DA CANCELLARE")));
 
-    TXTNAZCANC = new QLineEdit(this);
-    TXTNAZCANC->setObjectName(QStringLiteral("TXTNAZCANC"));
-    TXTNAZCANC->setMaxLength(3);
-    TXTNVELCANC = new QLineEdit(this);
-    TXTNVELCANC->setObjectName(QStringLiteral("TXTNVELCANC"));
-    TXTNVELCANC->setMaxLength(6);
-    TXTNAZCANC->setMaximumWidth(60);
+    TXTNAZCANC = ui::lineEdit(this, QStringLiteral("TXTNAZCANC"), 3);
+    TXTNVELCANC = ui::lineEdit(this, QStringLiteral("TXTNVELCANC"), 6);
     auto* boxes = new QHBoxLayout;
     boxes->addWidget(TXTNAZCANC);
     boxes->addWidget(TXTNVELCANC);
+    boxes->addStretch();
     outer->addLayout(boxes);
 
-    auto button = [this](const char* name, const QString& text) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(QString::fromLatin1(name));
-        return b;
-    };
-    OK41 = button("OK41", QStringLiteral("OK"));
-    OK42 = button("OK42", QStringLiteral("FINE"));
-    OK43 = button("OK43", t.form4Exit);
-    connect(OK41, &QPushButton::clicked, this, &Form4::OK41_Click);
-    connect(OK42, &QPushButton::clicked, this, &Form4::OK42_Click);
-    connect(OK43, &QPushButton::clicked, this, &Form4::OK43_Click);
+    OK41 = ui::button(this, QStringLiteral("OK41"), QStringLiteral("OK"), this, &Form4::OK41_Click);
+    OK42 = ui::button(this, QStringLiteral("OK42"), QStringLiteral("FINE"), this, &Form4::OK42_Click);
+    OK43 = ui::button(this, QStringLiteral("OK43"), t.form4Exit, this, &Form4::OK43_Click);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {OK41, OK42, OK43}) buttons->addWidget(b);
     outer->addLayout(buttons);
@@ -66,14 +43,14 @@ void Form4::resetBoxes() {
 void Form4::OK41_Click() {
     HandicapState& s = app().state();
     s.RecPos = 2;
-    const std::string nation = toCp1252(TXTNAZCANC->text());
-    const std::string sail = toCp1252(TXTNVELCANC->text());
-    if (TXTNAZCANC->text().trimmed().isEmpty()) {
+    const std::string nation = ui::boxText(TXTNAZCANC);
+    const std::string sail = ui::boxText(TXTNVELCANC);
+    if (ui::boxBlank(TXTNAZCANC)) {
         app().platform().inform(QStringLiteral("Inserisci la Nazione"));
         TXTNAZCANC->setFocus();
         return;
     }
-    if (TXTNVELCANC->text().trimmed().isEmpty()) {
+    if (ui::boxBlank(TXTNVELCANC)) {
         app().platform().inform(QStringLiteral("INSERISCI N. VELICO"));
         TXTNVELCANC->setFocus();
         return;
@@ -101,7 +78,7 @@ void Form4::OK41_Click() {
 }
 
 void Form4::OK42_Click() {
-    if (!TXTNVELCANC->text().trimmed().isEmpty()) {
+    if (!ui::boxBlank(TXTNVELCANC)) {
         app().platform().inform(QStringLiteral("ULTIMO NUMERO NON CANCELLATO"));
         TXTNVELCANC->setFocus();
         return;

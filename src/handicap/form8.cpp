@@ -1,16 +1,13 @@
 #include "handicap/form8.h"
 
-#include <QAction>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QMenuBar>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "handicap/form10.h"
 #include "platform/cp1252.h"
+#include "ui_common/widgets.h"
 
 namespace ondara::handicap {
 
@@ -35,71 +32,48 @@ Form8::Form8(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form8")) {
     const ArrivalTexts& t = app.profile().arrivals;
     setWindowTitle(QStringLiteral("ARRIVI"));
 
-    auto* bar = new QMenuBar(this);
-    auto* help = new QAction(QStringLiteral("&Aiuto"), bar);
-    help->setObjectName(QStringLiteral("aiut8"));
-    connect(help, &QAction::triggered, this, &Form8::aiut8_Click);
-    bar->addAction(help);
-
     auto* col = new QVBoxLayout(this);
-    col->setMenuBar(bar);
+    col->setMenuBar(ui::helpMenuBar(this, QStringLiteral("aiut8"), &Form8::aiut8_Click));
     auto* grid = new QGridLayout;
     col->addLayout(grid);
-    auto box = [this](const QString& name, int maxLength) {
-        auto* b = new QLineEdit(this);
-        b->setObjectName(name);
-        b->setMaxLength(maxLength);
-        b->setMaximumWidth(b->fontMetrics().horizontalAdvance(QLatin1Char('W')) * (maxLength + 1) + 12);
-        return b;
-    };
-    auto* l1 = new QLabel(QStringLiteral("NUMERO VELICO"), this);
-    l1->setObjectName(QStringLiteral("Label1"));
-    grid->addWidget(l1, 0, 0);
-    txtIta_ = box(QStringLiteral("TXTITA"), 3);
+    grid->addWidget(ui::label(this, QStringLiteral("Label1"), QStringLiteral("NUMERO VELICO")), 0, 0);
+    txtIta_ = ui::lineEdit(this, QStringLiteral("TXTITA"), 3);
     txtIta_->setText(QStringLiteral("ITA"));
-    txtNumVel_ = box(QStringLiteral("TXTNUMVEL"), 6);
-    grid->addWidget(txtIta_, 0, 1);
-    grid->addWidget(txtNumVel_, 0, 2, 1, 2);
+    txtNumVel_ = ui::lineEdit(this, QStringLiteral("TXTNUMVEL"), 6);
+    // Each row of boxes is a line of its own, evenly spaced from the left.
+    auto boxRow = [&](std::initializer_list<QLineEdit*> boxes, int row) {
+        auto* line = new QHBoxLayout;
+        for (QLineEdit* b : boxes) line->addWidget(b);
+        line->addStretch();
+        grid->addLayout(line, row, 1);
+    };
+    boxRow({txtIta_, txtNumVel_}, 0);
 
-    auto* l2 = new QLabel(t.arrivalLabel, this);
-    l2->setObjectName(QStringLiteral("Label2"));
-    grid->addWidget(l2, 1, 0);
-    txtOra_ = box(QStringLiteral("TXTORA"), 2);
-    txtMinuti_ = box(QStringLiteral("TXTMINUTI"), 2);
-    txtSecondi_ = box(QStringLiteral("TXTSECONDI"), 2);
-    grid->addWidget(txtOra_, 1, 1);
-    grid->addWidget(txtMinuti_, 1, 2);
-    grid->addWidget(txtSecondi_, 1, 3);
+    grid->addWidget(ui::label(this, QStringLiteral("Label2"), t.arrivalLabel), 1, 0);
+    txtOra_ = ui::lineEdit(this, QStringLiteral("TXTORA"), 2);
+    txtMinuti_ = ui::lineEdit(this, QStringLiteral("TXTMINUTI"), 2);
+    txtSecondi_ = ui::lineEdit(this, QStringLiteral("TXTSECONDI"), 2);
+    boxRow({txtOra_, txtMinuti_, txtSecondi_}, 1);
 
-    auto* l3 = new QLabel(QStringLiteral("GIORNO"), this);
-    l3->setObjectName(QStringLiteral("Label3"));
-    grid->addWidget(l3, 2, 0);
-    txtGiorno_ = box(QStringLiteral("TXTGIORNO"), 1);
-    grid->addWidget(txtGiorno_, 2, 1);
+    grid->addWidget(ui::label(this, QStringLiteral("Label3"), QStringLiteral("GIORNO")), 2, 0);
+    txtGiorno_ = ui::lineEdit(this, QStringLiteral("TXTGIORNO"), 1);
+    boxRow({txtGiorno_}, 2);
 
     auto* frame = new QGroupBox(QStringLiteral("NOTE"), this);
     frame->setObjectName(QStringLiteral("Frame1"));
-    auto* notes = new QHBoxLayout(frame);
+    new QHBoxLayout(frame);
     for (const NoteOption& o : kOptions) {
-        auto* r = new QRadioButton(QString::fromLatin1(o.caption), frame);
-        r->setObjectName(QString::fromLatin1(o.name));
+        QRadioButton* r = ui::option(frame, QString::fromLatin1(o.name), QString::fromLatin1(o.caption));
         r->setProperty("ondaraCode", QString::fromLatin1(o.code));
-        notes->addWidget(r);
         options_.append(r);
     }
     col->addWidget(frame);
 
     auto* buttons = new QHBoxLayout;
-    auto button = [&](const QString& name, const QString& text, void (Form8::*slot)()) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(name);
-        connect(b, &QPushButton::clicked, this, slot);
-        buttons->addWidget(b);
-        return b;
-    };
-    button(QStringLiteral("OK81"), QStringLiteral("OK"), &Form8::OK81_Click);
-    button(QStringLiteral("OK82"), QStringLiteral("ESCI"), &Form8::OK82_Click);
-    button(QStringLiteral("OK83"), QStringLiteral("LISTA TEMPI"), &Form8::OK83_Click);
+    buttons->addWidget(ui::button(this, QStringLiteral("OK81"), QStringLiteral("OK"), this, &Form8::OK81_Click));
+    buttons->addWidget(ui::button(this, QStringLiteral("OK82"), QStringLiteral("ESCI"), this, &Form8::OK82_Click));
+    buttons->addWidget(
+        ui::button(this, QStringLiteral("OK83"), QStringLiteral("LISTA TEMPI"), this, &Form8::OK83_Click));
     col->addLayout(buttons);
 
     // Load: the key table afresh, no entry yet.
@@ -143,13 +117,13 @@ void Form8::clearOptions() {
 
 void Form8::OK81_Click() {
     ArrivalInput in;
-    in.nation = toCp1252(txtIta_->text());
-    in.sail = toCp1252(txtNumVel_->text());
+    in.nation = ui::boxText(txtIta_);
+    in.sail = ui::boxText(txtNumVel_);
     in.code = toCp1252(chosenCode());
-    in.hour = toCp1252(txtOra_->text());
-    in.minute = toCp1252(txtMinuti_->text());
-    in.second = toCp1252(txtSecondi_->text());
-    in.day = toCp1252(txtGiorno_->text());
+    in.hour = ui::boxText(txtOra_);
+    in.minute = ui::boxText(txtMinuti_);
+    in.second = ui::boxText(txtSecondi_);
+    in.day = ui::boxText(txtGiorno_);
     switch (session_->store(in)) {
         case StoreResult::UnknownBoat:
             app().platform().inform(QStringLiteral("ERRORE NUMERO VELICO"));

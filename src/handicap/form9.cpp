@@ -1,52 +1,30 @@
 #include "handicap/form9.h"
 
-#include <QAction>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QMenuBar>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "archive/text.h"
 #include "handicap/arrival_entry.h"
 #include "handicap/form8.h"
-#include "platform/cp1252.h"
 #include "ui_common/comma_guard.h"
+#include "ui_common/widgets.h"
 
 namespace ondara::handicap {
-
-QLineEdit* Form9::box(const QString& name, int maxLength) {
-    auto* b = new QLineEdit(this);
-    b->setObjectName(name);
-    if (maxLength > 0) {
-        b->setMaxLength(maxLength);
-        b->setMaximumWidth(b->fontMetrics().horizontalAdvance(QLatin1Char('W')) * (maxLength + 1) + 12);
-    }
-    return b;
-}
 
 Form9::Form9(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form9")) {
     const ArrivalTexts& t = app.profile().arrivals;
     setWindowTitle(t.form9Caption);
 
-    auto* bar = new QMenuBar(this);
-    auto* help = new QAction(QStringLiteral("&Aiuto"), bar);
-    help->setObjectName(QStringLiteral("Aiut9"));
-    connect(help, &QAction::triggered, this, &Form9::Aiut9_Click);
-    bar->addAction(help);
-
     auto* col = new QVBoxLayout(this);
-    col->setMenuBar(bar);
+    col->setMenuBar(ui::helpMenuBar(this, QStringLiteral("Aiut9"), &Form9::Aiut9_Click));
     auto* grid = new QGridLayout;
     col->addLayout(grid);
     int row = 0;
     auto label = [&](const QString& name, const QString& text) {
-        auto* l = new QLabel(text, this);
-        l->setObjectName(name);
-        grid->addWidget(l, row, 0);
-        return l;
+        grid->addWidget(ui::label(this, name, text), row, 0);
     };
+    auto box = [this](const QString& name, int width) { return ui::lineEdit(this, name, width); };
 
     label(QStringLiteral("Label1"), t.racesRunLabel);
     txtReg_ = box(t.racesRunBox, 0);
@@ -86,19 +64,14 @@ Form9::Form9(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form9")) {
     ui::controllaVirgola(txtCoeff_, app.platform(), t.commaMessage);
 
     auto* buttons = new QHBoxLayout;
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("OK91"));
-    auto* esci = new QPushButton(QStringLiteral("ESCI"), this);
-    esci->setObjectName(QStringLiteral("OK92"));
-    connect(ok, &QPushButton::clicked, this, &Form9::OK91_Click);
-    connect(esci, &QPushButton::clicked, this, &Form9::OK92_Click);
-    buttons->addWidget(ok);
-    buttons->addWidget(esci);
+    buttons->addWidget(ui::button(this, QStringLiteral("OK91"), QStringLiteral("OK"), this, &Form9::OK91_Click));
+    buttons->addWidget(ui::button(this, QStringLiteral("OK92"), QStringLiteral("ESCI"), this, &Form9::OK92_Click));
     col->addLayout(buttons);
 
-    // Load: record 1 as it is now.
+    // Load: record 1 as it is now; the race number is typed first.
     HandicapState& s = app.state();
     if (app.readHeader(s.HeaderBuffer)) txtReg_->setText(QString::number(s.HeaderBuffer.racesRun));
+    txtNReg_->setFocus();
 }
 
 void Form9::OK91_Click() {
@@ -112,13 +85,13 @@ void Form9::OK91_Click() {
         return;
     }
     RaceDataInput in;
-    in.raceNo = toCp1252(txtNReg_->text());
-    in.hour = toCp1252(txtHhp_->text());
-    in.minute = toCp1252(txtMmp_->text());
-    in.second = toCp1252(txtSsp_->text());
-    in.date = toCp1252(txtData_->text());
-    in.miles = toCp1252(txtMiglia_->text());
-    in.coefficient = toCp1252(txtCoeff_->text());
+    in.raceNo = ui::boxText(txtNReg_);
+    in.hour = ui::boxText(txtHhp_);
+    in.minute = ui::boxText(txtMmp_);
+    in.second = ui::boxText(txtSsp_);
+    in.date = ui::boxText(txtData_);
+    in.miles = ui::boxText(txtMiglia_);
+    in.coefficient = ui::boxText(txtCoeff_);
     RaceRow row;
     switch (checkRaceData(in, a.profile().arrivals.milesAtLeastOne, onDisk.racesRun, row)) {
         case RaceDataCheck::RaceBelowOne:

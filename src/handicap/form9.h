@@ -18,7 +18,6 @@ public:
     void Aiut9_Click();
 
 private:
-    QLineEdit* box(const QString& name, int maxLength);
 
     QLineEdit* txtReg_ = nullptr;
     QLineEdit* txtNReg_ = nullptr;

@@ -1,8 +1,6 @@
 #include "ui_common/help_viewer.h"
 
 #include <QFile>
-#include <QMenuBar>
-#include <QPushButton>
 #include <QVBoxLayout>
 #include <fstream>
 #include <sstream>
@@ -11,6 +9,7 @@
 #include "archive/text.h"
 #include "platform/cp1252.h"
 #include "ui_common/help_text_print.h"
+#include "ui_common/widgets.h"
 
 namespace ondara::ui {
 
@@ -78,12 +77,8 @@ QString helpTextProblem(const HelpText& t) {
 Form15::Form15(HelpViewerSetup setup) : Window(QStringLiteral("Form15")), setup_(std::move(setup)) {
     setWindowTitle(setup_.caption);
     auto* outer = new QVBoxLayout(this);
-    auto* bar = new QMenuBar(this);
-    bar->setObjectName(QStringLiteral("menuBar"));
-    auto* print = new QAction(QStringLiteral("&Stampa Guida"), bar);
-    print->setObjectName(QStringLiteral("stampa"));
-    connect(print, &QAction::triggered, this, &Form15::STAMPA_Click);
-    bar->addAction(print);
+    QMenuBar* bar = menuBar(this);
+    menuAction(bar, QStringLiteral("stampa"), QStringLiteral("&Stampa Guida"), this, &Form15::STAMPA_Click);
     outer->setMenuBar(bar);
 
     box_ = new QPlainTextEdit(this);
@@ -96,10 +91,8 @@ Form15::Form15(HelpViewerSetup setup) : Window(QStringLiteral("Form15")), setup_
     box_->setFont(mono);
     outer->addWidget(box_);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("OK153"));
-    connect(ok, &QPushButton::clicked, this, &Form15::OK153_Click);
-    outer->addWidget(ok, 0, Qt::AlignHCenter);
+    outer->addWidget(button(this, QStringLiteral("OK153"), QStringLiteral("OK"), this, &Form15::OK153_Click), 0,
+                     Qt::AlignHCenter);
     resize(720, 560);
 }
 

@@ -408,3 +408,27 @@ TEST(Form8Entry, RaceOutOfRangeOpensNothing) {
         EXPECT_EQ(fileBytes(run.path), before) << race;
     }
 }
+
+TEST(Form8Entry, TimeBoxesStandInAnEvenRowOfTheirOwn) {
+    ArrivalsRun run(fleet());
+    ASSERT_TRUE(run.started);
+    run.openNewRace("1");
+    ASSERT_NE(run.form8(), nullptr);
+    auto rect = [&](const char* name) {
+        auto* w = run.prog->control<QWidget>("Form8", QString::fromLatin1(name));
+        return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+    };
+    const QRect h = rect("TXTORA"), m = rect("TXTMINUTI"), s = rect("TXTSECONDI");
+    EXPECT_EQ(m.top(), h.top());
+    EXPECT_EQ(s.top(), h.top());
+    EXPECT_EQ(m.width(), h.width());
+    EXPECT_EQ(s.width(), h.width());
+    EXPECT_EQ(m.left() - h.right(), s.left() - m.right());
+    // The row starts where the sail number's row does, and shares no
+    // height with the boxes above and below it.
+    EXPECT_EQ(h.left(), rect("TXTITA").left());
+    for (const char* other : {"TXTITA", "TXTNUMVEL", "TXTGIORNO"}) {
+        const QRect o = rect(other);
+        EXPECT_TRUE(o.bottom() < h.top() || o.top() > h.bottom()) << other;
+    }
+}

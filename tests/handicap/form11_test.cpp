@@ -225,3 +225,33 @@ TEST(Form11, EsciClosesChooserAndBanner) {
     EXPECT_EQ(c.prog.window("Form12"), nullptr);
     EXPECT_EQ(readBoatAt(c.path, 2).place[1], 0);
 }
+
+TEST(Form11, ReturnInTheRaceBoxPressesOk) {
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(key == Qt::Key_Return ? "Return" : "Enter");
+        Chooser c(2);
+        c.open();
+        // The same checks as OK...
+        c.prog.type("Form11", "TXTNUM", "5");
+        c.prog.press("Form11", "TXTNUM", key);
+        EXPECT_EQ(c.prog.platform.messageTexts(), QStringList{kAboveRun});
+        ASSERT_NE(c.prog.window("Form11"), nullptr);
+        // ...and the same run.
+        c.prog.setText("Form11", "TXTNUM", QString());
+        c.prog.type("Form11", "TXTNUM", "1");
+        c.prog.press("Form11", "TXTNUM", key);
+        EXPECT_EQ(c.prog.platform.messageTexts(), QStringList{kAboveRun});
+        EXPECT_EQ(c.prog.state().RankingRace, 1);
+        HandicapProgram::runPending();
+        EXPECT_EQ(c.prog.window("Form11"), nullptr);
+        EXPECT_EQ(readBoatAt(c.path, 3).place[1], 2);
+    }
+    // A button with the focus takes Return itself.
+    Chooser c(2);
+    c.open();
+    c.prog.type("Form11", "TXTNUM", "1");
+    c.prog.press("Form11", "OK113", Qt::Key_Return);
+    HandicapProgram::runPending();
+    EXPECT_EQ(c.prog.window("Form11"), nullptr);
+    EXPECT_EQ(readBoatAt(c.path, 3).place[1], 0);
+}

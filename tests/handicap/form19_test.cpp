@@ -1,7 +1,10 @@
 #include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTextLayout>
 
 #include "archive/text.h"
 #include "handicap/form19.h"
@@ -589,4 +592,73 @@ TEST(Form19, OnAnArchiveWithoutRecordOneItSaysSoAndCloses) {
     EXPECT_EQ(prog.platform.messageTexts(), QStringList{QStringLiteral("L' archivio barche e' vuoto")});
     EXPECT_EQ(prog.window("Form19"), nullptr);
     EXPECT_EQ(recordCountOf(inst.pathOf("BARCHE2.CHS")), 0);
+}
+
+namespace {
+// Where the words of a label's one line are drawn, as x in the window:
+// the left and right end of each.
+QList<std::pair<qreal, qreal>> drawnWords(const QLabel* label) {
+    const QString text = label->text();
+    QTextLayout layout(text, label->font());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    const QRect r = label->contentsRect();
+    qreal left = r.left();
+    if (label->alignment() & Qt::AlignRight) left = r.right() + 1 - line.naturalTextWidth();
+    left += label->mapTo(label->window(), QPoint(0, 0)).x();
+    QList<std::pair<qreal, qreal>> words;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char(' ')) continue;
+        int end = i;
+        while (end < text.size() && text.at(end) != QLatin1Char(' ')) ++end;
+        words.append({left + line.cursorToX(i), left + line.cursorToX(end)});
+        i = end;
+    }
+    return words;
+}
+
+int leftOf(const QWidget* w) { return w->mapTo(w->window(), QPoint(0, 0)).x(); }
+int rightOf(const QWidget* w) { return leftOf(w) + w->width(); }
+}  // namespace
+
+TEST(Form19, RaceTableHeadingsStandOverTheirBoxesAcrossTheFrame) {
+    for (const Profile* profile : {&Profile::timeOnTime(), &Profile::timeOnDistance()}) {
+        SCOPED_TRACE(profile->isTimeOnDistance() ? "ondadist" : "ondatempo");
+        Program p(*profile);
+        ASSERT_TRUE(p.open());
+        QGroupBox* frame = nullptr;
+        for (auto* g : p.prog.window("Form19")->findChildren<QGroupBox*>())
+            if (g->title() == QStringLiteral("DATI REGATE")) frame = g;
+        ASSERT_NE(frame, nullptr);
+        QHash<QString, QLabel*> heads;
+        for (QLabel* l : frame->findChildren<QLabel*>()) heads.insert(l->text(), l);
+        ASSERT_TRUE(heads.contains(QStringLiteral("PARTENZA  hh   mm   ss")));
+
+        // hh, mm and ss over the middle of the hour, minute and second boxes
+        // of every row; the caption's first word before the hour box.
+        const auto words = drawnWords(heads.value(QStringLiteral("PARTENZA  hh   mm   ss")));
+        ASSERT_EQ(words.size(), 4);
+        for (int r : {1, 12}) {
+            const QWidget* boxes[] = {p.box(el("TEXT1", r)), p.box(el("TEXT2", r)), p.box(el("TEXT3", r))};
+            for (int c = 0; c < 3; ++c) {
+                const qreal word = (words[c + 1].first + words[c + 1].second) / 2;
+                const qreal box = (leftOf(boxes[c]) + rightOf(boxes[c])) / 2.0;
+                EXPECT_NEAR(word, box, 3) << "column " << c << " row " << r;
+            }
+            EXPECT_LT(words[0].second, leftOf(boxes[0]));
+        }
+        // The other headings start where their boxes do.
+        const std::pair<const char*, const char*> columns[] = {{"MIGLIA", "Text4"}, {"COEFF.", "Text5"},
+                                                                {"    DATA", "Text6"}};
+        for (const auto& [head, array] : columns) {
+            ASSERT_TRUE(heads.contains(QString::fromLatin1(head))) << head;
+            EXPECT_EQ(leftOf(heads.value(QString::fromLatin1(head))), leftOf(p.box(el(array, 1)))) << head;
+        }
+        // The table spans the frame: the dates end at its right side.
+        const int frameRight = leftOf(frame) + frame->layout()->contentsRect().right() + 1;
+        EXPECT_NEAR(rightOf(p.box(el("Text6", 1))), frameRight, 1);
+        EXPECT_LT(rightOf(p.box(el("TEXT3", 1))) + 20, leftOf(p.box(el("Text4", 1))));
+    }
 }

@@ -653,3 +653,22 @@ TEST(Form3Store, AFailedWriteKeepsNeitherKeyNorWindowState) {
     EXPECT_TRUE(prog.platform.lastMessage().startsWith("Errore sul file"));
     EXPECT_NE(prog.window(F3), nullptr);
 }
+
+TEST(Form3Create, BoxesAreAsWideAsWhatTheyTake) {
+    for (BoatCut cut : {BoatCut::Cut6, BoatCut::Cut5}) {
+        const handicap::Profile& profile = profileOf(cut);
+        TempInstall inst;
+        inst.writeArchive(profile.defaultArchive, makeHeader(), {}, cut, false);
+        HandicapProgram prog(inst, profile);
+        ASSERT_TRUE(prog.start());
+        openCreate(prog);
+        ASSERT_NE(prog.window(F3), nullptr);
+        auto width = [&](const char* name) { return prog.control<QWidget>(F3, QString::fromLatin1(name))->width(); };
+        // From the one-character group to the names, in the order of their typed widths.
+        const char* byWidth[] = {"TXTGRUPPO", "TXTNAZIONE", "TXTCIRCOLO", "TXTIPO", "TXTYACHT"};
+        for (int i = 1; i < 5; ++i) EXPECT_LT(width(byWidth[i - 1]), width(byWidth[i])) << byWidth[i];
+        EXPECT_LE(width("TXTCF"), width("TXTIPO"));
+        EXPECT_GT(width("TXTCF"), width("TXTNAZIONE"));
+        EXPECT_LT(3 * width("TXTGRUPPO"), width("TXTYACHT"));
+    }
+}

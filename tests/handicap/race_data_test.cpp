@@ -1,5 +1,8 @@
 // The arrivals-entry chooser (Form21), the race of a later entry (Form22)
 // and the race data of a new race (Form9).
+#include <QApplication>
+#include <QTest>
+
 #include "arrivals_fixture.h"
 
 using namespace ondara;
@@ -171,6 +174,11 @@ TEST(Form9RaceData, OpensWithTheRacesRunAndItsInitialTexts) {
         EXPECT_EQ(run.prog->text("Form9", dist ? "TXTREGATA" : "TXTREG"), "4");
         EXPECT_EQ(run.prog->text("Form9", "TXTNREG"), dist ? " " : "");
         EXPECT_EQ(run.prog->text("Form9", "TXTCOEFF"), "   1");
+        // The race number is typed first, not the races run that it shows.
+        QWidget* w = run.prog->window("Form9");
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        EXPECT_EQ(QApplication::focusWidget(), run.prog->control<QWidget>("Form9", "TXTNREG"));
     }
 }
 

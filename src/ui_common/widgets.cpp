@@ -1,0 +1,62 @@
+#include "ui_common/widgets.h"
+
+#include <QFontMetrics>
+#include <QVBoxLayout>
+
+#include "platform/cp1252.h"
+#include "ui_common/typed_width.h"
+
+namespace ondara::ui {
+
+QMenuBar* menuBar(QWidget* window) {
+    auto* bar = new QMenuBar(window);
+    bar->setObjectName(QStringLiteral("menuBar"));
+    return bar;
+}
+
+QAction* menuAction(QWidget* owner, const QString& name, const QString& caption) {
+    auto* a = new QAction(caption, owner);
+    a->setObjectName(name);
+    owner->addAction(a);
+    return a;
+}
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& caption) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel* label(QWidget* parent, const QString& name, const QString& text) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    return l;
+}
+
+QLineEdit* lineEdit(QWidget* parent, const QString& name, int width) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    if (width <= 0) return box;
+    setTypedWidth(box, width);
+    const QFontMetrics fm(box->font());
+    box->setMinimumWidth(fm.averageCharWidth() * (qMin(width, 30) + 3));
+    // Short boxes keep their size, with room for a stored text a little
+    // wider than the typed width (a date of 10 in a box of 8).
+    if (width <= 10) box->setMaximumWidth(fm.averageCharWidth() * (width + 5));
+    return box;
+}
+
+QRadioButton* option(QWidget* parent, const QString& name, const QString& caption) {
+    auto* b = new QRadioButton(caption, parent);
+    b->setObjectName(name);
+    if (!parent->layout()) new QVBoxLayout(parent);
+    parent->layout()->addWidget(b);
+    return b;
+}
+
+std::string boxText(const QLineEdit* box) { return toCp1252(box->text()); }
+
+bool boxBlank(const QLineEdit* box) { return box->text().trimmed().isEmpty(); }
+
+}  // namespace ondara::ui
