@@ -108,6 +108,15 @@ std::string EventHeader::encode() const {
     return out;
 }
 
+void EventHeader::clearRaceTable() {
+    for (int r = 1; r <= MaxRaces; ++r) {
+        startHour[r] = startMinute[r] = startSecond[r] = 0;
+        raceMiles[r] = 0;
+        raceDate[r] = padText("", 10);
+        raceCoefficient[r] = padText("", 4);
+    }
+}
+
 int EventHeader::racesRunBounded() const {
     if (racesRun < 0) return 0;
     if (racesRun > MaxRaces) return MaxRaces;

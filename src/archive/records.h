@@ -45,6 +45,10 @@ struct EventHeader {
     static EventHeader decode(const std::string& raw);
     std::string encode() const;
 
+    // Every race row back to nothing: times and miles 0, date and
+    // coefficient blank.
+    void clearRaceTable();
+
     // racesRun as an index bound: 0..12 whatever the file holds.
     int racesRunBounded() const;
     bool penaltyByPercentage() const;

@@ -80,12 +80,7 @@ void clearRaceData(EventHeader& h) {
     h.heatNumber = 0;
     h.scoringSystem = 0;
     h.racesRun = 0;
-    for (int r = 1; r <= MaxRaces; ++r) {
-        h.startHour[r] = h.startMinute[r] = h.startSecond[r] = 0;
-        h.raceMiles[r] = 0;
-        h.raceDate[r] = padText("", 10);
-        h.raceCoefficient[r] = padText("", 4);
-    }
+    h.clearRaceTable();
 }
 
 void clearRaceData(BoatRec& b) {

@@ -78,12 +78,7 @@ void Form18::OK181_Click() {
     h.groupPointsSource = Option1->isChecked() ? 1 : 2;
     h.penaltyMode = std::string(1, POption1->isChecked() ? '1' : '2');
     h.racesRun = 0;
-    for (int r = 1; r <= MaxRaces; ++r) {
-        h.startHour[r] = h.startMinute[r] = h.startSecond[r] = 0;
-        h.raceMiles[r] = 0;
-        h.raceCoefficient[r] = padText("", 4);
-        h.raceDate[r] = padText("", 10);
-    }
+    h.clearRaceTable();
     HandicapState& s = app().state();
     if (!app().writeHeader(h)) return;
     s.HeaderBuffer = EventHeader::decode(h.encode());
