@@ -43,6 +43,10 @@ ArchiveWork sortRecords(RecordFile& file, BoatCut cut,
             work.ok = false;
             work.failedRecord = n;
             work.error = file.lastError();
+            // Half a sort would hold one boat twice and lose another: put
+            // back what was already moved.
+            for (std::size_t j = 0; j < k; ++j)
+                if (sorted[j] != records[j] && file.write(scan.records[j].recNo, records[j])) --work.written;
             return work;
         }
         ++work.written;

@@ -8,6 +8,7 @@
 
 #include "archive/text.h"
 #include "handicap/archive_sorts.h"
+#include "support/file_faults.h"
 #include "support/harness.h"
 
 using namespace ondara;
@@ -420,6 +421,28 @@ TEST(SortWrites, AFailedWriteIsReported) {
         EXPECT_FALSE(w.error.empty()) << what;
         EXPECT_EQ(w.written, 0) << what;
     }
+}
+
+TEST(SortWrites, AWriteFailingHalfWayPutsBackWhatWasMoved) {
+    // C, B, A sort to A, B, C: records 2 and 4 change; record 4 cannot be written.
+    TempInstall inst;
+    const std::string path = inst.writeArchive(
+        "H.CHS", makeHeader(),
+        {makeBoat("ITA", "3", "C", "0.9"), makeBoat("ITA", "2", "B", "1.0"), makeBoat("ITA", "1", "A", "1.1")});
+    const QByteArray before = fileBytes(path);
+    RecordFile f;
+    ASSERT_TRUE(f.open(path, RecordLength));
+    ArchiveWork w;
+    {
+        FileSizeLimit limit(3 * RecordLength);
+        ASSERT_TRUE(limit.ok);
+        w = sortByKey(f, BoatCut::Cut6);
+    }
+    EXPECT_FALSE(w.ok);
+    EXPECT_EQ(w.failedRecord, 4);
+    EXPECT_FALSE(w.error.empty());
+    EXPECT_EQ(w.written, 0);
+    EXPECT_EQ(fileBytes(path), before);
 }
 
 TEST(SortWrites, AnUnreadableBoatListIsNotTouched) {

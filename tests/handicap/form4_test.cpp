@@ -1,12 +1,11 @@
 // The deletion window.
 #include <QTest>
 #include <QWidget>
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "boat_fixtures.h"
+#include "support/file_faults.h"
 
 using namespace boat_fixtures;
 
@@ -126,21 +125,6 @@ TEST(Form4Delete, AnArchiveWithoutMarkerGetsAMessageAndNoWrite) {
     }
 }
 
-namespace {
-// Writes at or past `bytes` fail (EFBIG) while it lives.
-struct FileSizeLimit {
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &old);
-        rlimit lower = old;
-        lower.rlim_cur = bytes;
-        ok = ::setrlimit(RLIMIT_FSIZE, &lower) == 0;
-    }
-    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &old); }
-    rlimit old{};
-    bool ok = false;
-};
-}  // namespace
 
 TEST(Form4Delete, AReadOrWriteFailureSaysSoAndClosesTheWindow) {
     for (bool readFails : {true, false}) {
