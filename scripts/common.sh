@@ -3,6 +3,9 @@
 
 ONDARA_SRC=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 ONDARA_BUILD=${ONDARA_BUILD:-$ONDARA_SRC/build}
+# A bare environment (a CI runner) may lack HOME: take the user's own.
+: "${HOME:=$(getent passwd "$(id -u)" | cut -d: -f6)}"
+export HOME
 # Absolute, since the programs read it from any current folder.
 ONDARA_HOME=$(realpath -m "${ONDARA_HOME:-$HOME/ondara}")
 
