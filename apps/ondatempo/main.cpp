@@ -12,5 +12,7 @@ int main(int argc, char* argv[]) {
     QObject::connect(&app, &ondara::handicap::HandicapApp::exited, &qapp, [&qapp](int code) { qapp.exit(code); });
     if (!app.start()) return app.exitCode();
     platform.setPdfFolder(QString::fromStdString(app.state().DataFolder + "stampe"));
+    // Boxes and dialogs stand over the main window.
+    platform.setDialogParent(app.windows().find(QStringLiteral("Form1")));
     return qapp.exec();
 }

@@ -101,10 +101,4 @@ bool RecordFile::isSameFileAs(const std::string& otherPath) const {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-bool sameFile(const std::string& a, const std::string& b) {
-    struct stat sa {}, sb {};
-    if (::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0) return false;
-    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-}
-
 }  // namespace ondara

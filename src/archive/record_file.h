@@ -48,6 +48,5 @@ private:
     mutable std::string lastError_;
 };
 
-bool sameFile(const std::string& a, const std::string& b);
 
 }  // namespace ondara
