@@ -48,7 +48,9 @@ protected:
     static void expectSignsGone(TimeDiffProgram& p) {
         TimeDiffProgram::runPending();
         EXPECT_EQ(p.window("Form20"), nullptr);
-        if (!p.platform.busyCalls.empty()) EXPECT_FALSE(p.platform.busyCalls.back());
+        if (!p.platform.busyCalls.empty()) {
+            EXPECT_FALSE(p.platform.busyCalls.back());
+        }
         int depth = 0;
         for (bool b : p.platform.busyCalls) depth += b ? 1 : -1;
         EXPECT_EQ(depth, 0);
