@@ -43,8 +43,18 @@ protected:
         p.setText("Form2", "TXTNVELA", sail);
         p.click("Form2", "OK");
     }
-    // Wide recording paper: the table's far columns are kept, not clipped.
-    static void widePaper(TimeDiffProgram& p) { p.platform.printerDevice.paperWidth = 2000; }
+    // Starts it on wide recording paper: the table's far columns are kept,
+    // not clipped.
+    static void start(TimeDiffProgram& p) {
+        p.start();
+        p.platform.printerDevice.paperWidth = 2000;
+    }
+    // Started, with the archive chosen and the first hypothesis typed.
+    static void ready(TimeDiffProgram& p, const CalculatorBuild& b, const std::string& path) {
+        start(p);
+        p.chooseArchive(path);
+        firstHypothesis(p, b);
+    }
     static void expectSignsGone(TimeDiffProgram& p) {
         TimeDiffProgram::runPending();
         EXPECT_EQ(p.window("Form20"), nullptr);
@@ -65,11 +75,7 @@ TEST_F(Calculator, TitleBlockHeadingsAndARowInBothBuilds) {
         const std::string path = archive(b, {boat(b, "ITA", "1234", "ALFA", b.rating1),
                                              boat(b, "FRA", "77", "BETA", b.rating2)});
         TimeDiffProgram p(folder(), *b.profile);
-        p.start();
-    widePaper(p);
-        widePaper(p);
-        p.chooseArchive(path);
-        firstHypothesis(p, b);
+        ready(p, b, path);
         oneBoat(p, b);
         forBoat(p, "ITA", "1234");
         ASSERT_EQ(p.platform.printerDevice.jobs.size(), 1u) << p.platform.lastMessage().toStdString();
@@ -146,10 +152,7 @@ TEST_F(Calculator, AllBoatsSkipsTheDeletedBoatAndKeepsNamesakes) {
     }
     const QByteArray before = fileBytes(path);
     TimeDiffProgram p(folder(), *b.profile);
-    p.start();
-    widePaper(p);
-    p.chooseArchive(path);
-    firstHypothesis(p, b);
+    ready(p, b, path);
     p.click("Form1", "check3d2");
     p.platform.answer(Answer::Ok);
     p.click("Form1", "CALCOLA");
@@ -187,8 +190,7 @@ TEST_F(Calculator, SeventyFiveRowsPage69ThenSixUnderTheTwoBars) {
     for (int i = 0; i < 76; ++i) boats.push_back(boat(b, "ITA", std::to_string(100 + i), "B" + std::to_string(i), "600"));
     const std::string path = archive(b, boats);
     TimeDiffProgram p(folder(), *b.profile);
-    p.start();
-    widePaper(p);
+    start(p);
     // A small print font, so that 69 rows fit on the recording paper.
     p.platform.answerFont(FontChoice{QStringLiteral("Arial"), 7, false, false});
     p.click("Form1", "stampa");
@@ -219,10 +221,7 @@ TEST_F(Calculator, APageThatRunsOutOfPaperTurnsWithItsBars) {
     for (int i = 0; i < 71; ++i) boats.push_back(boat(b, "ITA", std::to_string(i + 1), "B", "1.000"));
     const std::string path = archive(b, boats);
     TimeDiffProgram p(folder(), *b.profile);
-    p.start();
-    widePaper(p);
-    p.chooseArchive(path);
-    firstHypothesis(p, b);
+    ready(p, b, path);
     oneBoat(p, b);
     forBoat(p, "ITA", "1");
     ASSERT_EQ(p.platform.printerDevice.jobs.size(), 1u);
@@ -247,11 +246,7 @@ TEST_F(Calculator, AnArchiveEndingBeforeItsMarkerPrintsNothing) {
         const std::string path = archive(b, {boat(b, "ITA", "1", "ALFA", b.rating1)}, false);
         const QByteArray before = fileBytes(path);
         TimeDiffProgram p(folder(), *b.profile);
-        p.start();
-    widePaper(p);
-        widePaper(p);
-        p.chooseArchive(path);
-        firstHypothesis(p, b);
+        ready(p, b, path);
         p.click("Form1", "check3d2");
         p.click("Form1", "CALCOLA");
         EXPECT_EQ(p.platform.lastMessage(), b.profile->endOfFileMessage);
@@ -269,9 +264,7 @@ TEST_F(Calculator, ChecksOfCalcolaAndForm2InOrder) {
         const std::string empty = folder() + "VUOTO." + b.profile->extension.toStdString();
         { QFile f(QString::fromStdString(empty)); ASSERT_TRUE(f.open(QIODevice::WriteOnly)); }
         TimeDiffProgram p(folder(), *b.profile);
-        p.start();
-    widePaper(p);
-        widePaper(p);
+        start(p);
         auto calcola = [&p] {
             p.platform.clearMessages();
             p.click("Form1", "CALCOLA");
@@ -337,10 +330,7 @@ TEST_F(Calculator, TheAllBoatsQuestionCancelPrintsNothingOkOneJobEach) {
     const std::string path = archive(b, {boat(b, "ITA", "1", "ALFA", "600"), boat(b, "ITA", "2", "BETA", "650"),
                                          boat(b, "GER", "3", "GAMMA", "700")});
     TimeDiffProgram p(folder(), *b.profile);
-    p.start();
-    widePaper(p);
-    p.chooseArchive(path);
-    firstHypothesis(p, b);
+    ready(p, b, path);
     p.click("Form1", "check3d2");
     p.platform.answer(Answer::Cancel);
     p.click("Form1", "CALCOLA");
@@ -365,10 +355,7 @@ TEST_F(Calculator, AllBoatsWhileForm2IsOpenResetsOneBoat) {
     const CalculatorBuild b = calculatorBuilds()[0];
     const std::string path = archive(b, {boat(b, "ITA", "1", "ALFA", "1.000"), boat(b, "ITA", "2", "BETA", "0.9")});
     TimeDiffProgram p(folder(), *b.profile);
-    p.start();
-    widePaper(p);
-    p.chooseArchive(path);
-    firstHypothesis(p, b);
+    ready(p, b, path);
     oneBoat(p, b);
     forBoat(p, "ITA", "1");
     EXPECT_EQ(p.state().OneBoat, 1);
@@ -384,8 +371,7 @@ TEST_F(Calculator, Form2RunsWithTheLastAcceptedHypothesisAndTheHeaderOfNow) {
     const CalculatorBuild b = calculatorBuilds()[0];
     const std::string path = archive(b, {boat(b, "ITA", "1", "ALFA", "1.000"), boat(b, "ITA", "2", "BETA", "0.950")});
     TimeDiffProgram p(folder(), *b.profile);
-    p.start();
-    widePaper(p);
+    start(p);
     p.chooseArchive(path);
     p.setText("Form1", "OREI", "1");
     p.setText("Form1", "MINUTII", "75");
@@ -426,10 +412,7 @@ TEST_F(Calculator, TheKeyComesFromTheSuitesKeyBuilder) {
     const CalculatorBuild b = calculatorBuilds()[0];
     const std::string path = archive(b, {boat(b, "IT", "5", "ALFA", "1.000"), boat(b, "ITA", "7", "BETA", "0.950")});
     TimeDiffProgram p(folder(), *b.profile);
-    p.start();
-    widePaper(p);
-    p.chooseArchive(path);
-    firstHypothesis(p, b);
+    ready(p, b, path);
     oneBoat(p, b);
     forBoat(p, "ita", "7");
     forBoat(p, "it", "5");
@@ -442,10 +425,7 @@ TEST_F(Calculator, UnusableRatingsPrintDashes) {
     const std::string path = archive(b, {boat(b, "ITA", "1", "ALFA", "1.000"), boat(b, "ITA", "2", "ZERO", "0"),
                                          boat(b, "ITA", "3", "HUGE", "9E99")});
     TimeDiffProgram p(folder(), *b.profile);
-    p.start();
-    widePaper(p);
-    p.chooseArchive(path);
-    firstHypothesis(p, b);
+    ready(p, b, path);
     oneBoat(p, b);
     forBoat(p, "ITA", "1");
     forBoat(p, "ITA", "3");
@@ -472,8 +452,7 @@ TEST_F(Calculator, AFileThatCannotBeOpenedIsNamedAndLeavesNoArchive) {
     const CalculatorBuild b = calculatorBuilds()[0];
     const std::string path = archive(b, {boat(b, "ITA", "1", "ALFA", "1.000")});
     TimeDiffProgram p(folder(), *b.profile);
-    p.start();
-    widePaper(p);
+    start(p);
     p.chooseArchive(path);
     EXPECT_EQ(p.state().ArchiveName, QString::fromStdString(path).toUpper());
     const std::string missing = folder() + "manca.chs";
@@ -500,9 +479,7 @@ TEST_F(Calculator, TheOpenDialogAndACancelledChoice) {
     for (const CalculatorBuild& b : calculatorBuilds()) {
         const std::string path = archive(b, {boat(b, "ITA", "1", "ALFA", b.rating1)});
         TimeDiffProgram p(folder(), *b.profile);
-        p.start();
-    widePaper(p);
-        widePaper(p);
+        start(p);
         EXPECT_EQ(p.window("Form1")->windowTitle(), b.profile->mainCaption);
         p.chooseArchive(path);
         ASSERT_EQ(p.platform.fileRequests.size(), 1u);
@@ -522,8 +499,7 @@ TEST_F(Calculator, TheOpenDialogAndACancelledChoice) {
 
 TEST_F(Calculator, TheFontDialogIsStampaAndACancelKeepsThePrintFont) {
     TimeDiffProgram p(folder());
-    p.start();
-    widePaper(p);
+    start(p);
     const FontChoice chosen{QStringLiteral("Arial"), 9, true, false};
     p.platform.answerFont(chosen);
     p.click("Form1", "stampa");
@@ -539,8 +515,7 @@ TEST_F(Calculator, TheFontDialogIsStampaAndACancelKeepsThePrintFont) {
 TEST_F(Calculator, MigliaiRefusesACommaAnywhere) {
     const CalculatorBuild b = calculatorBuilds()[1];
     TimeDiffProgram p(folder(), *b.profile);
-    p.start();
-    widePaper(p);
+    start(p);
     p.type("Form1", "MIGLIAI", "1,5");
     EXPECT_EQ(p.platform.lastMessage(), "Usa il punto non la virgola");
     EXPECT_EQ(p.text("Form1", "MIGLIAI"), "5");  // emptied at the comma; the 5 came after
@@ -558,9 +533,7 @@ TEST_F(Calculator, MigliaiRefusesACommaAnywhere) {
 TEST_F(Calculator, TheControlsTheirCaptionsAndTheHelpText) {
     for (const CalculatorBuild& b : calculatorBuilds()) {
         TimeDiffProgram p(folder(), *b.profile);
-        p.start();
-    widePaper(p);
-        widePaper(p);
+        start(p);
         for (const char* name : {"NULLO1", "apri", "nullo2", "guida", "nullo3", "stampa", "Label1", "Label2", "Label4",
                                  "check3d2", "CALCOLA", "ESCI"})
             EXPECT_NE(p.control("Form1", name), nullptr) << name;
@@ -590,9 +563,7 @@ TEST_F(Calculator, TheControlsTheirCaptionsAndTheHelpText) {
 TEST_F(Calculator, TheBannerCarriesTheBuildsCaption) {
     for (const CalculatorBuild& b : calculatorBuilds()) {
         TimeDiffProgram p(folder(), *b.profile);
-        p.start();
-    widePaper(p);
-        widePaper(p);
+        start(p);
         QWidget* w = p.app().windows().show("Form20");
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->windowTitle(), b.profile->bannerCaption);

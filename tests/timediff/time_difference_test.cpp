@@ -200,3 +200,20 @@ TEST(Tables, AnArchiveEndingBeforeItsMarkerIsDefective) {
 
 }  // namespace
 }  // namespace ondara::timediff
+
+namespace ondara::timediff {
+namespace {
+
+TEST(Tables, AReadErrorIsReportedWithItsReason) {
+    testing::TempInstall inst;
+    // A folder opens read-only but every read of it fails.
+    RecordFile f;
+    ASSERT_TRUE(f.openReadOnly(inst.root(), RecordLength));
+    const BoatTables t = loadBoatTables(f, BoatCut::Cut6);
+    EXPECT_EQ(t.status, BoatTables::Status::ReadError);
+    EXPECT_FALSE(t.error.empty());
+    EXPECT_TRUE(t.boats.empty());
+}
+
+}  // namespace
+}  // namespace ondara::timediff
