@@ -542,6 +542,18 @@ TEST_F(Calculator, TheControlsTheirCaptionsAndTheHelpText) {
                                         : std::vector<const char*>{"OREI", "MINUTII", "Label3"})
             EXPECT_NE(p.control("Form1", name), nullptr) << name;
         EXPECT_EQ(p.text("Form1", "Label2"), b.profile->label2);
+        const QString label1 = p.text("Form1", "Label1");
+        if (b.miles) {
+            EXPECT_TRUE(label1.startsWith(
+                "Questo  programma  calcola  i  distacchi che una barca iscritta ad una manifestazione, dovra' dare, o "
+                "ricevere, dalle altre barche per poter vincere in tempo compensa- to  (Time on Distance)."));
+            EXPECT_TRUE(label1.endsWith("le  successive  saranno di   2  miglia in 2 miglia."));
+        } else {
+            EXPECT_TRUE(label1.contains("tempo compensato  (Time on Time). I calcoli  vengono"));
+            EXPECT_TRUE(label1.endsWith("Impostare con \"File\" l' archivio su cui operare e le ore    e minuti  della "
+                                        "prima ipotesi di tempo impiegato, da cui iniziare; le successive saranno di 15 "
+                                        "minuti in 15 minuti."));
+        }
         EXPECT_EQ(p.state().PrintFont, (FontChoice{QStringLiteral("TIMES NEW ROMAN"), 11, false, false}));
 
         const std::string help = b.profile->helpFile;
