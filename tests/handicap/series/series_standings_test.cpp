@@ -338,6 +338,9 @@ TEST(SeriesStandings, GoldenWebFilesAndStoredTotals) {
             run.prog.state().RankingRace = 9;
             run.run(mode, "1");
             EXPECT_EQ(chained, 0);  // not under the click
+            // OK and ESCI stay disabled until the window is gone.
+            EXPECT_FALSE(run.prog.control<QPushButton>("Form13", "OK131")->isEnabled());
+            EXPECT_FALSE(run.prog.control<QPushButton>("Form13", "OK132")->isEnabled());
             HandicapProgram::runPending();
             EXPECT_EQ(chained, 1);
             EXPECT_TRUE(run.prog.platform.messages.empty()) << run.prog.platform.lastMessage().toStdString();

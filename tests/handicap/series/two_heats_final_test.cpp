@@ -149,6 +149,10 @@ TEST(Form17, ControlsAndTheDialogsOfEachBuild) {
     for (const Profile* p : {&Profile::timeOnTime(), &Profile::timeOnDistance()}) {
         SCOPED_TRACE(p->programName.toStdString());
         FinalRun run(*p);
+        // The open archive's header, as the gate of a menu entry reads it.
+        run.prog.click("Form1", "Label6");
+        run.prog.window("Form13")->close();
+        const std::string before = run.prog.state().HeaderBuffer.encode();
         run.open();
         ASSERT_NE(run.prog.window("Form17"), nullptr);
         EXPECT_EQ(run.prog.window("Form17")->windowTitle(), "CLASSIFICA 1^ e  2^  MANCHE");
@@ -173,8 +177,9 @@ TEST(Form17, ControlsAndTheDialogsOfEachBuild) {
             EXPECT_EQ(r->proposedName, p->newProposal);
             EXPECT_TRUE(r->mustExist);
         }
-        // The choice keeps the open archive's header in memory.
-        EXPECT_EQ(trim(run.prog.state().HeaderBuffer.eventName), "");
+        // Neither the choice nor a final touches the header in memory.
+        run.prog.click("Form17", "Command3D1");
+        EXPECT_EQ(run.prog.state().HeaderBuffer.encode(), before);
 
         run.prog.click("Form17", "aiut17");
         EXPECT_EQ(run.prog.state().HelpFile.substr(0, p->series.help17.size()), p->series.help17);
@@ -284,12 +289,13 @@ TEST(TwoHeatsFinal, HighPointAndEqualTotals) {
     CurrentFolder here(cwd.path());
     // Heat 2's scoring decides: HighPoint puts F 20 first; A 12 and a new
     // boat with 12 share a place.
-    std::vector<BoatRec> h2 = heat2Boats(BoatCut::Cut6);
-    h2.push_back(heatBoat("GBR", "9", "GAMMA", "", 3, 12, 0));
-    run.inst.writeArchive(run.heat2, heatHeader("FINALE DEL GOLFO", 2, 3), h2);
     run.prog.state().WebTwoHeats = 1;
     run.open();
     run.choose(run.heat1, run.heat2);
+    // Heat 2 changes after the choice: each final reads it afresh.
+    std::vector<BoatRec> h2 = heat2Boats(BoatCut::Cut6);
+    h2.push_back(heatBoat("GBR", "9", "GAMMA", "", 3, 12, 0));
+    run.inst.writeArchive(run.heat2, heatHeader("FINALE NUOVA", 2, 3), h2);
     run.prog.click("Form17", "Command3D1");
     const QList<QByteArray> lines = fileBytes((cwd.path() + "/web2m.txt").toStdString()).split('\n');
     std::vector<std::string> rows;
@@ -297,6 +303,37 @@ TEST(TwoHeatsFinal, HighPointAndEqualTotals) {
         if (!lines[i].isEmpty()) rows.push_back(lines[i].left(12).toStdString());
     EXPECT_EQ(rows, (std::vector<std::string>{" 1   ITA 6  ", " 2   ITA 4  ", " 3   ITA 2  ", " 4   ITA 1  ",
                                               " 4   GBR 9  ", " 6   ITA 5  "}));
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_TRUE(lines[2].startsWith(QByteArray(9, ' ') + "FINALE NUOVA"));
+}
+
+TEST(TwoHeatsFinal, TheWholeUnionAndHeatsWithoutEndMarker) {
+    QTemporaryDir cwd;
+    CurrentFolder here(cwd.path());
+    FinalRun run;
+    // Heat 1 fills records 2 to 200 with no end marker; heat 2 brings 150
+    // boats of its own and one of heat 1.
+    std::vector<BoatRec> one, two;
+    for (int i = 0; i < 199; ++i) one.push_back(heatBoat("ITA", std::to_string(i), "A", "", 0, 1000 - i, 0));
+    for (int i = 0; i < 150; ++i) two.push_back(heatBoat("FRA", std::to_string(i), "B", "", 0, 1, 0));
+    two.push_back(heatBoat("ITA", "0", "A", "", 0, 5, 0));
+    run.inst.writeArchive(run.heat1, heatHeader("PRIMA", 1), one, BoatCut::Cut6, false);
+    run.inst.writeArchive(run.heat2, heatHeader("SECONDA", 2), two);
+    run.prog.state().WebTwoHeats = 1;
+    run.open();
+    run.choose(run.heat1, run.heat2);
+    run.prog.click("Form17", "Command3D1");
+    EXPECT_TRUE(run.prog.platform.messages.empty()) << run.prog.platform.lastMessage().toStdString();
+    const QList<QByteArray> lines = fileBytes((cwd.path() + "/web2m.txt").toStdString()).split('\n');
+    int ita = 0, fra = 0;
+    for (const QByteArray& l : lines) {
+        if (l.mid(5, 4) == "ITA ") ++ita;
+        if (l.mid(5, 4) == "FRA ") ++fra;
+    }
+    EXPECT_EQ(ita, 199);
+    EXPECT_EQ(fra, 150);
+    // ITA 0: 1000 + 5, the highest of a low-first final: the last line.
+    EXPECT_TRUE(lines[lines.size() - 2].contains("1005.0"));
 }
 
 TEST(TwoHeatsFinal, PaperAndPaging) {
@@ -377,9 +414,14 @@ TEST(TwoHeatsFinal, FailuresProduceNothingAndKeepThePaths) {
     } steps[] = {
         {"printer", [&] { run.prog.platform.printerDevice.failNextBegin = true; }, false, "Errore sulla stampante"},
         {"web file", [&] { QDir(cwd.path()).mkdir("web2m.txt"); }, true, "Errore sul file\nweb2m.txt"},
-        {"heat 2 emptied",
+        {"web file cannot be written",
          [&] {
              QDir(cwd.path()).rmdir("web2m.txt");
+             QFile::link("/dev/full", cwd.path() + "/web2m.txt");
+         },
+         true, "Errore sul file\nweb2m.txt"},
+        {"heat 2 emptied",
+         [&] {
              QFile::resize(QString::fromStdString(run.heat2), 0);
          },
          true, "L' ARCHIVIO 2^ MANCHE E' VUOTO"},
