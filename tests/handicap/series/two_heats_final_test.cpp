@@ -420,6 +420,8 @@ TEST(TwoHeatsFinal, FailuresProduceNothingAndKeepThePaths) {
              QFile::link("/dev/full", cwd.path() + "/web2m.txt");
          },
          true, "Errore sul file\nweb2m.txt"},
+        {"heat 1 emptied", [&] { QFile::resize(QString::fromStdString(run.heat1), 0); }, true,
+         "L' ARCHIVIO 1^ MANCHE E' VUOTO"},
         {"heat 2 emptied",
          [&] {
              QFile::resize(QString::fromStdString(run.heat2), 0);
