@@ -6,9 +6,9 @@ namespace ondara::handicap {
 
 namespace {
 
-const std::string kTitle = "CLASSIFICA IRC DI PIU' REGATE PER PUNTI";
-const std::string kGroupsTitle = "CLASSIFICA IRC DI PIU' REGATE PER PUNTI PER GRUPPI";
-const std::string kFinalGroupsTitle = "CLASSIFICA IRC FINALE DELLE DUE MANCHE PER GRUPPI";
+constexpr const char* kTitle = "CLASSIFICA IRC DI PIU' REGATE PER PUNTI";
+constexpr const char* kGroupsTitle = "CLASSIFICA IRC DI PIU' REGATE PER PUNTI PER GRUPPI";
+constexpr const char* kFinalGroupsTitle = "CLASSIFICA IRC FINALE DELLE DUE MANCHE PER GRUPPI";
 
 HeadItem text(int column, std::string t) { return {HeadItem::Text, column, std::move(t)}; }
 HeadItem event(int column) { return {HeadItem::EventName, column, {}}; }
