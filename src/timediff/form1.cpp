@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "archive/text.h"
 #include "platform/cp1252.h"
 #include "timediff/timediff_app.h"
 #include "ui_common/comma_guard.h"
