@@ -1,6 +1,7 @@
 #include "ui_common/web_text_file.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 namespace ondara::ui {
@@ -69,6 +70,11 @@ bool WebTextFile::close() {
     if (dev.close()) return true;
     fileError(errno ? std::strerror(errno) : std::string());
     return false;
+}
+
+void WebTextFile::drop() {
+    static_cast<TextFileDevice&>(device()).close();
+    std::remove(path_.c_str());
 }
 
 bool WebTextFile::active() const { return static_cast<const TextFileDevice&>(device()).isOpen(); }

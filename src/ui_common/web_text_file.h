@@ -24,6 +24,9 @@ public:
     // Writes out and closes; a failed write shows the file error and
     // returns false.
     bool close();
+    // A file that cannot be completed is removed rather than published
+    // half written; nothing is shown.
+    void drop();
     bool active() const;
     const std::string& path() const { return path_; }
 

@@ -22,9 +22,6 @@ void afterClick(HandicapApp& app, std::function<void()> step) {
     QMetaObject::invokeMethod(&app, std::move(step), Qt::QueuedConnection);
 }
 
-void dropWebFile(ui::WebTextFile& file) {
-    if (file.active()) file.close();
-    std::remove(file.path().c_str());
-}
+void dropWebFile(ui::WebTextFile& file) { file.drop(); }
 
 }  // namespace ondara::handicap

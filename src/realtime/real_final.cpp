@@ -1,0 +1,172 @@
+#include "realtime/real_final.h"
+
+#include <memory>
+
+#include "archive/text.h"
+#include "ui_common/file_error.h"
+#include "ui_common/report_format.h"
+#include "ui_common/web_text_file.h"
+
+namespace ondara::realtime {
+
+namespace {
+
+const std::string kTitle = "CLASSIFICA  FINALE  DELLE  DUE  MANCHE";
+constexpr int kRule = 155;
+
+const std::vector<ui::ColumnTitle> kColumns = {{1, "Ord"},
+                                               {11, "N.Vel"},
+                                               {23, "Nome Scafo"},
+                                               {60, "Tot. 1^ Manche"},
+                                               {80, "Tot. 2^ Manche"},
+                                               {110, "Tot. finale"}};
+
+}  // namespace
+
+QString heatsNotChosen() { return QStringLiteral("Non sono stati caricati i file delle 2 manche"); }
+QString emptyDinghies() { return QStringLiteral("L' archivio derive e' vuoto"); }
+
+RealHeat readRealHeat(const std::string& path, bool withBoats) {
+    RealHeat heat;
+    RecordFile file;
+    if (!file.openReadOnly(path, RealRecordLength)) {
+        heat.error = file.lastError();
+        return heat;
+    }
+    std::string raw;
+    switch (file.readRecord(1, raw)) {
+        case ReadStatus::Ok: break;
+        case ReadStatus::Short: heat.status = RealHeat::Empty; return heat;
+        case ReadStatus::Error: heat.error = file.lastError(); return heat;
+    }
+    heat.header = RealEventHeader::decode(raw);
+    if (withBoats) {
+        RealBoatScan scan = scanRealBoats(file);
+        if (scan.failed()) {
+            heat.error = scan.error;
+            return heat;
+        }
+        heat.boats = std::move(scan.boats);
+    }
+    heat.status = RealHeat::Ok;
+    return heat;
+}
+
+std::vector<HeatBoat> realHeatBoats(const std::vector<RealScannedBoat>& boats) {
+    std::vector<HeatBoat> out;
+    out.reserve(boats.size());
+    for (const RealScannedBoat& b : boats)
+        out.push_back({b.rec.key(), b.rec.hullName.substr(0, 17), std::string(), 0, b.rec.totalPoints});
+    return out;
+}
+
+std::vector<RealFinalLine> computeRealFinal(const std::vector<HeatBoat>& heat1, const std::vector<HeatBoat>& heat2,
+                                            std::int16_t scoringSystem) {
+    std::vector<FinalRow> rows = mergeHeats(heat1, heat2);
+    sortByTotal(rows, [](const FinalRow& r) { return r.final; }, realTotalOrder(scoringSystem));
+    std::vector<RealFinalLine> lines;
+    lines.reserve(rows.size());
+    PlaceCounter places;
+    for (FinalRow& r : rows) {
+        const int place = places.next(r.final);
+        lines.push_back({std::move(r), place});
+    }
+    return lines;
+}
+
+void realFinalHead(ui::ReportPage& page, const RealEventHeader& h, const platform::FontChoice& printFont) {
+    page.setColumnBlock(kRule, kColumns);
+    if (!page.paper()) {
+        page.tabColumn(1).text(padText(h.organizingClub, 25)).text("   ").text(padText(h.eventName, 30));
+        page.text("     ").text("CLASSE : ").text(padText(h.className, 10));
+        if (h.heatNumber >= 1) page.tabColumn(32).text(digits(h.heatNumber) + "^" + " MANCHE");
+        page.endLine();
+        page.endLine();
+        page.tabColumn(20).text(kTitle).endLine();
+        page.tabColumn(20).text(std::string(38, '=')).endLine();
+        page.endLine();
+        page.columnBlock();
+        return;
+    }
+    page.printFontSetup(printFont);
+    page.setBold(true);
+    page.endLine();
+    page.tabColumn(centredColumn(50, h.eventName)).text(h.eventName).endLine();
+    page.endLine();
+    page.tabColumn(2).text("CLASSE : ").text(h.className);
+    page.tabColumn(centredColumn(52, h.organizingClub)).text(h.organizingClub).endLine();
+    page.endLine();
+    page.fontStep(8);
+    page.tabColumn(10).text(kTitle).endLine();
+    page.fontStep(-1);
+    page.setBold(printFont.bold);
+    page.columnBlock();
+}
+
+void realFinalRow(ui::ReportPage& page, const RealFinalLine& line) {
+    const FinalRow& r = line.row;
+    page.tabColumn(1).number(line.place).tabColumn(7).text(r.key.substr(0, 3)).tabColumn(14).text(r.key.substr(3));
+    page.tabColumn(23).text(r.name).tabColumn(64).text(ui::pointsFormat(r.heat1));
+    page.tabColumn(84).text(ui::pointsFormat(r.heat2)).tabColumn(113).text(ui::pointsFormat(r.final)).endLine();
+}
+
+RealReportResult twoHeatsFinalReale(platform::Platform& platform, const RecordFile& openArchive,
+                                    const std::string& heat1Path, const std::string& heat2Path,
+                                    const RealReportRequest& request) {
+    std::optional<RealEventHeader> title;
+    std::string raw;
+    switch (openArchive.readRecord(1, raw)) {
+        case ReadStatus::Ok: title = RealEventHeader::decode(raw); break;
+        case ReadStatus::Short: break;
+        case ReadStatus::Error:
+            ui::showFileError(platform, openArchive.path(), openArchive.lastError());
+            return RealReportResult::FileError;
+    }
+    if (heat1Path.empty() || heat2Path.empty()) {
+        platform.inform(heatsNotChosen());
+        return RealReportResult::Empty;
+    }
+    RealHeat heats[2] = {readRealHeat(heat1Path, true), readRealHeat(heat2Path, true)};
+    for (int i = 0; i < 2; ++i) {
+        if (heats[i].status == RealHeat::Empty) {
+            platform.inform(emptyDinghies());
+            return RealReportResult::Empty;
+        }
+        if (heats[i].status == RealHeat::Failed) {
+            ui::showFileError(platform, i == 0 ? heat1Path : heat2Path, heats[i].error);
+            return RealReportResult::FileError;
+        }
+    }
+    const RealEventHeader& h = title ? *title : heats[1].header;
+    const std::vector<RealFinalLine> lines =
+        computeRealFinal(realHeatBoats(heats[0].boats), realHeatBoats(heats[1].boats), h.scoringSystem);
+
+    std::unique_ptr<ui::PrintedReport> paper;
+    std::unique_ptr<ui::WebTextFile> file;
+    if (request.web) {
+        file = std::make_unique<ui::WebTextFile>(platform, RealFinalWebFile, request.webFolder);
+        if (!file->begin()) return RealReportResult::OutputFailed;
+    } else {
+        paper = std::make_unique<ui::PrintedReport>(platform, QStringLiteral("CLASSIFICA 1^ E 2^ MANCHE"));
+        if (!paper->begin()) return RealReportResult::OutputFailed;
+    }
+    if (request.started) request.started();
+    ui::ReportPage& page = paper ? static_cast<ui::ReportPage&>(*paper) : *file;
+    realFinalHead(page, h, request.printFont);
+    if (paper)
+        paper->startRows(ui::linesPerPageFor(ui::ReportKind::RealSeries, ui::RatingRule::TimeOnTime,
+                                             request.printFont.size));
+    for (const RealFinalLine& line : lines) {
+        realFinalRow(page, line);
+        if (paper) page.pageBreak();
+    }
+    if (paper) {
+        paper->end();
+    } else if (!file->close()) {
+        file->drop();
+        return RealReportResult::FileError;
+    }
+    return RealReportResult::Done;
+}
+
+}  // namespace ondara::realtime
