@@ -27,14 +27,12 @@ HandicapApp::~HandicapApp() {
 }
 
 bool HandicapApp::start() {
-    const std::string settings = settingsFilePath();
-    InstallFolderResult inst = leggiCartellaInstallazione(settings);
-    if (!inst.folder) {
-        ui::showSettingsError(platform_, settings);
+    std::optional<std::string> install = ui::readInstallFolder(platform_);
+    if (!install) {
         exitCode_ = 2;
         return false;
     }
-    state_.InstallFolder = *inst.folder;
+    state_.InstallFolder = *install;
     state_.DataFolder = state_.InstallFolder + profile_.dataFolderName + "/";
     if (!folderExists(state_.DataFolder)) {
         platform_.inform(QStringLiteral("La cartella dei dati non esiste:\n") +

@@ -20,14 +20,12 @@ LauncherApp::~LauncherApp() {
 }
 
 bool LauncherApp::start() {
-    const std::string settings = settingsFilePath();
-    InstallFolderResult inst = leggiCartellaInstallazione(settings);
-    if (!inst.folder) {
-        ui::showSettingsError(platform_, settings);
+    std::optional<std::string> install = ui::readInstallFolder(platform_);
+    if (!install) {
         exitCode_ = 2;
         return false;
     }
-    state_.InstallFolder = *inst.folder;
+    state_.InstallFolder = *install;
     windows_.show(QStringLiteral("Form1"));
     return true;
 }

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 
+#include "archive/settings.h"
+
 namespace ondara::ui {
 
 void showSettingsError(platform::Platform& platform, const std::string& settingsPath) {
@@ -11,6 +13,13 @@ void showSettingsError(platform::Platform& platform, const std::string& settings
                         QDir::cleanPath(QFile::decodeName(settingsPath.c_str())) +
                         QStringLiteral("\nIl programma termina."),
                     platform::Icon::Critical);
+}
+
+std::optional<std::string> readInstallFolder(platform::Platform& platform) {
+    const std::string settings = settingsFilePath();
+    InstallFolderResult inst = leggiCartellaInstallazione(settings);
+    if (!inst.folder) showSettingsError(platform, settings);
+    return inst.folder;
 }
 
 }  // namespace ondara::ui

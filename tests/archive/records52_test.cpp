@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "archive/records52.h"
+#include "support/record_bytes.h"
 
 using namespace ondara;
+using ondara::testing::differences;
+using ondara::testing::range;
 
 namespace {
 
@@ -18,19 +21,6 @@ struct FieldCase {
     int width;
     std::function<void(Rec&)> set;
 };
-
-std::vector<int> differences(const std::string& a, const std::string& b) {
-    std::vector<int> out;
-    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
-        if (a[i] != b[i]) out.push_back(static_cast<int>(i));
-    return out;
-}
-
-std::vector<int> range(int from, int width) {
-    std::vector<int> out;
-    for (int i = 0; i < width; ++i) out.push_back(from + i);
-    return out;
-}
 
 template <class Rec>
 void expectFields(std::size_t length, const std::vector<FieldCase<Rec>>& cases) {

@@ -4,8 +4,11 @@
 
 #include "archive/records.h"
 #include "archive/text.h"
+#include "support/record_bytes.h"
 
 using namespace ondara;
+using ondara::testing::differences;
+using ondara::testing::range;
 
 namespace {
 
@@ -33,20 +36,6 @@ std::string patterned() {
     std::string raw(500, '\0');
     for (int i = 0; i < 500; ++i) raw[i] = static_cast<char>((i * 7 + 3) & 0xFF);
     return raw;
-}
-
-// The byte positions where two records differ.
-std::vector<int> differences(const std::string& a, const std::string& b) {
-    std::vector<int> out;
-    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
-        if (a[i] != b[i]) out.push_back(static_cast<int>(i));
-    return out;
-}
-
-std::vector<int> range(int from, int width) {
-    std::vector<int> out;
-    for (int i = 0; i < width; ++i) out.push_back(from + i);
-    return out;
 }
 
 EventHeader fullHeader() {
