@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "ui_common/program_main.h"
 #include "ui_common/window_registry.h"
 
 namespace ondara::launcher {
@@ -15,7 +16,7 @@ struct LauncherState {
     std::string ProgramFolder;  // the folder of the last program started
 };
 
-class LauncherApp : public QObject {
+class LauncherApp : public QObject, public ui::ProgramApp {
     Q_OBJECT
 public:
     explicit LauncherApp(platform::Platform& platform);
@@ -23,8 +24,8 @@ public:
 
     // Reads the settings file and shows Form1; false (after its message)
     // when the file cannot be read.
-    bool start();
-    int exitCode() const { return exitCode_; }
+    bool start() override;
+    int exitCode() const override { return exitCode_; }
     void exit(int code = 0);
     bool hasExited() const { return exited_; }
 
@@ -34,6 +35,13 @@ public:
     LauncherState& state() { return state_; }
     platform::Platform& platform() { return platform_; }
     ui::WindowRegistry& windows() { return windows_; }
+
+    // The start routine's view of the program.
+    void onExit(std::function<void(int)> handler) override {
+        connect(this, &LauncherApp::exited, this, std::move(handler));
+    }
+    QString pdfFolder() override { return {}; }  // it prints nothing
+    QWidget* mainWindow() override { return windows_.find(QStringLiteral("Form1")); }
 
 signals:
     void exited(int code);

@@ -13,11 +13,15 @@ UpdaterApp::~UpdaterApp() {
     for (QWidget* w : windows_.openWindows()) delete w;
 }
 
-void UpdaterApp::start() { windows_.show(QStringLiteral("Form1")); }
+bool UpdaterApp::start() {
+    windows_.show(QStringLiteral("Form1"));
+    return true;
+}
 
 void UpdaterApp::exit(int code) {
     if (exited_) return;
     exited_ = true;
+    exitCode_ = code;
     windows_.closeAll();
     emit exited(code);
 }

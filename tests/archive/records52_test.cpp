@@ -5,11 +5,10 @@
 #include <vector>
 
 #include "archive/records52.h"
-#include "support/record_bytes.h"
+#include "codec_checks.h"
 
 using namespace ondara;
-using ondara::testing::differences;
-using ondara::testing::range;
+using namespace ondara::test;
 
 namespace {
 
@@ -35,13 +34,6 @@ void expectFields(std::size_t length, const std::vector<FieldCase<Rec>>& cases) 
         // And it reads back from those bytes.
         EXPECT_EQ(Rec::decode(out).encode(), out) << c.field;
     }
-}
-
-// Every byte differs from its neighbours, so a field read one byte off shows.
-std::string patterned(int length) {
-    std::string raw(static_cast<std::size_t>(length), '\0');
-    for (int i = 0; i < length; ++i) raw[static_cast<std::size_t>(i)] = static_cast<char>((i * 7 + 3) & 0xFF);
-    return raw;
 }
 
 const std::string Hex7FFF = std::string("\xFF\x7F", 2);  // int16 32767, no byte zero or blank
