@@ -5,14 +5,6 @@
 
 namespace ondara {
 
-namespace {
-std::string fit(const std::string& raw, int length) {
-    std::string r = raw.substr(0, static_cast<std::size_t>(length));
-    r.resize(static_cast<std::size_t>(length), '\0');
-    return r;
-}
-}  // namespace
-
 // ---- EventHeader52 --------------------------------------------------------
 
 EventHeader52::EventHeader52() {
@@ -28,7 +20,7 @@ EventHeader52::EventHeader52() {
 
 EventHeader52 EventHeader52::decode(const std::string& in) {
     EventHeader52 h;
-    h.raw = fit(in, RecordLength52);
+    h.raw = fitRecord(in, RecordLength52);
     const std::string& raw = h.raw;
     h.eventName = getText(raw, 0, 30);
     h.organizingClub = getText(raw, 30, 25);
@@ -50,7 +42,7 @@ EventHeader52 EventHeader52::decode(const std::string& in) {
 }
 
 std::string EventHeader52::encode() const {
-    std::string out = fit(raw, RecordLength52);
+    std::string out = fitRecord(raw, RecordLength52);
     setText(out, 0, 30, eventName);
     setText(out, 30, 25, organizingClub);
     setInt16(out, 55, heatNumber);
@@ -87,7 +79,7 @@ BoatRec52::BoatRec52() {
 
 BoatRec52 BoatRec52::decode(const std::string& in) {
     BoatRec52 b;
-    b.raw = fit(in, RecordLength52);
+    b.raw = fitRecord(in, RecordLength52);
     const std::string& raw = b.raw;
     b.nation = getText(raw, 0, 3);
     b.sailNumber = getText(raw, 3, 6);
@@ -116,7 +108,7 @@ BoatRec52 BoatRec52::decode(const std::string& in) {
 }
 
 std::string BoatRec52::encode() const {
-    std::string out = fit(raw, RecordLength52);
+    std::string out = fitRecord(raw, RecordLength52);
     setText(out, 0, 3, nation);
     setText(out, 3, 6, sailNumber);
     setText(out, 9, 17, yachtName);
@@ -155,7 +147,7 @@ RealEventHeader52::RealEventHeader52() {
 
 RealEventHeader52 RealEventHeader52::decode(const std::string& in) {
     RealEventHeader52 h;
-    h.raw = fit(in, RealRecordLength52);
+    h.raw = fitRecord(in, RealRecordLength52);
     const std::string& raw = h.raw;
     h.eventName = getText(raw, 0, 30);
     h.className = getText(raw, 30, 10);
@@ -168,7 +160,7 @@ RealEventHeader52 RealEventHeader52::decode(const std::string& in) {
 }
 
 std::string RealEventHeader52::encode() const {
-    std::string out = fit(raw, RealRecordLength52);
+    std::string out = fitRecord(raw, RealRecordLength52);
     setText(out, 0, 30, eventName);
     setText(out, 30, 10, className);
     setText(out, 40, 25, organizingClub);
@@ -196,7 +188,7 @@ RealBoatRec52::RealBoatRec52() {
 
 RealBoatRec52 RealBoatRec52::decode(const std::string& in) {
     RealBoatRec52 b;
-    b.raw = fit(in, RealRecordLength52);
+    b.raw = fitRecord(in, RealRecordLength52);
     const std::string& raw = b.raw;
     b.nation = getText(raw, 0, 3);
     b.sailNumber = getText(raw, 3, 6);
@@ -214,7 +206,7 @@ RealBoatRec52 RealBoatRec52::decode(const std::string& in) {
 }
 
 std::string RealBoatRec52::encode() const {
-    std::string out = fit(raw, RealRecordLength52);
+    std::string out = fitRecord(raw, RealRecordLength52);
     setText(out, 0, 3, nation);
     setText(out, 3, 6, sailNumber);
     setText(out, 9, 18, hullName);

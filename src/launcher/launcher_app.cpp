@@ -10,32 +10,19 @@
 
 namespace ondara::launcher {
 
-LauncherApp::LauncherApp(platform::Platform& platform) : platform_(platform) {
+LauncherApp::LauncherApp(platform::Platform& platform) : ui::ProgramBase(platform) {
     windows_.add(QStringLiteral("Form1"), [this] { return new Form1(*this); });
-}
-
-LauncherApp::~LauncherApp() {
-    windows_.closeAll();
-    for (QWidget* w : windows_.openWindows()) delete w;
 }
 
 bool LauncherApp::start() {
     std::optional<std::string> install = ui::readInstallFolder(platform_);
     if (!install) {
-        exitCode_ = 2;
+        setExitCode(2);
         return false;
     }
     state_.InstallFolder = *install;
     windows_.show(QStringLiteral("Form1"));
     return true;
-}
-
-void LauncherApp::exit(int code) {
-    if (exited_) return;
-    exited_ = true;
-    exitCode_ = code;
-    windows_.closeAll();
-    emit exited(code);
 }
 
 void LauncherApp::launch(const std::string& label) {

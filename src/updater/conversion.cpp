@@ -37,7 +37,7 @@ std::optional<Kind> kindOf(const std::string& path) {
 
 int sourceRecordLength(Kind kind) { return kind == Kind::RealTime ? RealRecordLength52 : RecordLength52; }
 
-int targetRecordLength(Kind kind) { return kind == Kind::RealTime ? 300 : RecordLength; }
+int targetRecordLength(Kind kind) { return kind == Kind::RealTime ? RealRecordLength : RecordLength; }
 
 std::string extensionOf(Kind kind) {
     switch (kind) {
@@ -117,6 +117,36 @@ std::string convertBoat(const BoatRec52& s, BoatCut cut) {
     return out;
 }
 
+std::string convertRealHeader(const RealEventHeader52& s) {
+    RealEventHeader h;
+    h.eventName = s.eventName;
+    h.className = s.className;
+    h.organizingClub = s.organizingClub;
+    h.heatNumber = s.heatNumber;
+    h.scoringSystem = s.scoringSystem;
+    h.racesRun = s.racesRun;
+    for (int r = 1; r <= MaxRaces52; ++r) h.raceDate[r] = s.raceDate[r];
+    return h.encode();
+}
+
+std::string convertRealBoat(const RealBoatRec52& s) {
+    RealBoatRec b;
+    b.nation = s.nation;
+    b.sailNumber = s.sailNumber;
+    b.hullName = s.hullName;
+    b.skipperName = s.skipperName;
+    b.club = s.club;
+    for (int r = 1; r <= MaxRaces52; ++r) {
+        b.arrivalOrder[r] = s.arrivalOrder[r];
+        b.penaltyFlag[r] = s.penaltyFlag[r];
+    }
+    std::string out = b.encode();
+    // Points and total bit for bit.
+    for (int r = 1; r <= MaxRaces52; ++r) out.replace(132 + (r - 1) * 8, 8, s.raw, 102 + (r - 1) * 8, 8);
+    out.replace(260, 8, s.raw, 182, 8);
+    return out;
+}
+
 // ---- Source -------------------------------------------------------------------
 
 namespace {
@@ -130,6 +160,18 @@ Plan::Status fromRead(ReadStatus st) {
     return Plan::Status::ReadFailed;
 }
 
+// A boat record of the scan; a file that ends first is damaged.
+bool readBoatRecord(const RecordFile& src, int n, std::string& raw, Plan& plan) {
+    switch (src.readRecord(n, raw)) {
+        case ReadStatus::Ok: return true;
+        case ReadStatus::Short: plan.status = Plan::Status::Damaged; return false;
+        case ReadStatus::Error: break;
+    }
+    plan.status = Plan::Status::ReadFailed;
+    plan.errorText = src.lastError();
+    return false;
+}
+
 BoatCut cutOf(Kind kind) { return kind == Kind::TimeOnTime ? BoatCut::Cut6 : BoatCut::Cut5; }
 
 // Handicap boats: records 2 to 200 up to "FINEFI", deleted ones dropped.
@@ -138,16 +180,7 @@ void planHandicapBoats(const RecordFile& src, Kind kind, Plan& plan) {
     bool marker = false;
     for (int i = 2; i <= MaxRecordNo; ++i) {
         std::string raw;
-        ReadStatus st = src.readRecord(i, raw);
-        if (st == ReadStatus::Short) {
-            plan.status = Plan::Status::Damaged;
-            return;
-        }
-        if (st == ReadStatus::Error) {
-            plan.status = Plan::Status::ReadFailed;
-            plan.errorText = src.lastError();
-            return;
-        }
+        if (!readBoatRecord(src, i, raw, plan)) return;
         BoatRec52 b = BoatRec52::decode(raw);
         if (b.sailNumber == EndMarkerSail) {
             marker = true;
@@ -174,6 +207,29 @@ void planHandicapBoats(const RecordFile& src, Kind kind, Plan& plan) {
         m.replace(3, 6, EndMarkerSail);
         plan.records.push_back(m);
     }
+}
+
+// Real-time boats: records 2 to 200, deleted ones dropped, the end marker
+// converted and written as the last record.
+void planRealBoats(const RecordFile& src, Plan& plan) {
+    for (int i = 2; i <= MaxRecordNo; ++i) {
+        std::string raw;
+        if (!readBoatRecord(src, i, raw, plan)) return;
+        RealBoatRec52 b = RealBoatRec52::decode(raw);
+        if (b.sailNumber == DeletedMarkerSail) continue;
+        plan.records.push_back(convertRealBoat(b));
+        if (b.sailNumber == RealEndMarkerSail) return;
+    }
+    const std::size_t boats = plan.records.size() - 1;
+    if (boats > static_cast<std::size_t>(MaxRecordNo - 2)) {
+        plan.status = Plan::Status::TooManyBoats;
+        return;
+    }
+    plan.markerAdded = true;
+    std::string m = boats == 0 ? RealBoatRec().encode() : plan.records.back();
+    m.replace(0, 3, RealEndMarkerNation);
+    m.replace(3, 6, RealEndMarkerSail);
+    plan.records.push_back(m);
 }
 
 }  // namespace
@@ -213,10 +269,17 @@ Plan planConversion(const std::string& sourcePath, Kind kind) {
     struct stat info {};
     if (::stat(sourcePath.c_str(), &info) == 0 && info.st_size % length != 0) plan.suspicious = true;
 
-    EventHeader52 h = EventHeader52::decode(raw);
-    if (h.racesRun < 0 || h.racesRun > MaxRaces52) plan.suspicious = true;
-    plan.records.push_back(convertHeader(h));
-    planHandicapBoats(src, kind, plan);
+    if (kind == Kind::RealTime) {
+        RealEventHeader52 h = RealEventHeader52::decode(raw);
+        if (h.racesRun < 0 || h.racesRun > MaxRaces52) plan.suspicious = true;
+        plan.records.push_back(convertRealHeader(h));
+        planRealBoats(src, plan);
+    } else {
+        EventHeader52 h = EventHeader52::decode(raw);
+        if (h.racesRun < 0 || h.racesRun > MaxRaces52) plan.suspicious = true;
+        plan.records.push_back(convertHeader(h));
+        planHandicapBoats(src, kind, plan);
+    }
     if (plan.status != Plan::Status::Ok) plan.records.clear();
     return plan;
 }

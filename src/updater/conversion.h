@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "archive/real_records.h"
 #include "archive/records.h"
 #include "archive/records52.h"
 
@@ -32,6 +33,8 @@ bool sameFile(const std::string& a, const std::string& b);
 // One record of each kind converted.
 std::string convertHeader(const EventHeader52& source);
 std::string convertBoat(const BoatRec52& source, BoatCut cut);
+std::string convertRealHeader(const RealEventHeader52& source);
+std::string convertRealBoat(const RealBoatRec52& source);
 
 enum class SourceStatus {
     Ok,

@@ -260,3 +260,65 @@ TEST(UpdaterTarget, AFolderThatCannotTakeTheFile) {
     EXPECT_FALSE(writeTarget(f.path("plain/T.CHS"), {"x"}, 500, &why));
     EXPECT_EQ(folderEntries(f.dir.path().toStdString()), QStringList{"plain"});
 }
+
+// Boats at 2 and 3, the end marker at 4: converted as they are, the marker
+// with its own fields, nothing at 5.
+TEST(UpdaterConversion, RealTimeKeepsTheConvertedMarker) {
+    Folder f;
+    const std::string header = realHeader52();
+    const std::string a = realBoat52("ITA", "101   ", "PRIMO SCAFO       ", 1);
+    const std::string gone = withSail(realBoat52("ITA", "999   ", "CANCELLATO        ", 2), "CANC  ");
+    const std::string b = realBoat52("FRA", "202   ", "SECONDO SCAFO     ", 3);
+    const std::string marker = withSail(realBoat52("ZZZ", "      ", "ULTIMO INSERITO   ", 4), "FINE  ");
+    writeBytes(f.path("D.RAC"), joinRecords({header, a, gone, b, marker}));
+    Plan plan = converted(f.path("D.RAC"), Kind::RealTime);
+    EXPECT_FALSE(plan.markerAdded);
+    ASSERT_TRUE(writeTarget(f.path("N.RAC"), plan.records, 300));
+    const std::string want =
+        joinRecords({realHeaderImage(header), realBoatImage(a), realBoatImage(b), realBoatImage(marker)});
+    const std::string got = readBytes(f.path("N.RAC"));
+    ASSERT_EQ(got.size(), 4u * 300);
+    for (std::size_t i = 0; i < want.size(); ++i)
+        ASSERT_EQ(got[i], want[i]) << "record " << i / 300 + 1 << " byte " << i % 300;
+    EXPECT_EQ(got.substr(900, 3), "ZZZ");
+    EXPECT_EQ(got.substr(903, 6), "FINE  ");
+    EXPECT_EQ(got.substr(71, 8), "10/06/98");  // no blanks added
+}
+
+TEST(UpdaterConversion, RealTimeWithoutAMarker) {
+    Folder f;
+    // No boat at all: a blank record marked.
+    std::vector<std::string> recs{realHeader52()};
+    for (int i = 0; i < 199; ++i) recs.push_back(withSail(realBoat52("ITA", "      ", "X", i), "CANC  "));
+    writeBytes(f.path("E.RAC"), joinRecords(recs));
+    Plan plan = converted(f.path("E.RAC"), Kind::RealTime);
+    ASSERT_EQ(plan.records.size(), 2u);
+    EXPECT_TRUE(plan.markerAdded);
+    std::string blank(300, '\0');
+    putBytes(blank, 0, "ZZZFINE  " + std::string(43, ' '));
+    putBytes(blank, 52, std::string(80, ' '));
+    putBytes(blank, 268, std::string(16, ' '));
+    EXPECT_EQ(plan.records[1], blank);
+
+    // 198 live boats: the last one marked.
+    recs.resize(1);
+    for (int i = 0; i < 199; ++i) {
+        std::string boat = realBoat52("ITA", std::to_string(1000 + i) + "  ", "SCAFO", i);
+        recs.push_back(i < 198 ? boat : withSail(boat, "CANC  "));
+    }
+    writeBytes(f.path("F.RAC"), joinRecords(recs));
+    plan = converted(f.path("F.RAC"), Kind::RealTime);
+    ASSERT_EQ(plan.records.size(), 200u);
+    std::string last = plan.records[198];
+    putBytes(last, 0, "ZZZFINE  ");
+    EXPECT_EQ(plan.records[199], last);
+
+    // 199 live boats: no room.
+    recs.back() = realBoat52("ITA", "1198  ", "SCAFO", 198);
+    writeBytes(f.path("G.RAC"), joinRecords(recs));
+    EXPECT_EQ(planConversion(f.path("G.RAC"), Kind::RealTime).status, Plan::Status::TooManyBoats);
+
+    // A file that ends first is damaged.
+    writeBytes(f.path("H.RAC"), joinRecords({realHeader52(), realBoat52("ITA", "1     ", "S")}));
+    EXPECT_EQ(planConversion(f.path("H.RAC"), Kind::RealTime).status, Plan::Status::Damaged);
+}

@@ -299,3 +299,26 @@ TEST_F(UpdaterWindow, EsciEndsTheProgram) {
     EXPECT_EQ(code, 0);
     EXPECT_EQ(prog.window("Form1"), nullptr);
 }
+
+TEST_F(UpdaterWindow, ARealTimeConversionThenAHandicapOne) {
+    const std::string rac = path("DERIVE.RAC");
+    const std::string racBytes =
+        joinRecords({realHeader52(), realBoat52("ITA", "7     ", "SCAFO"), withSail(realBoat52("ZZZ", "", ""), "FINE  ")});
+    writeBytes(rac, racBytes);
+    convert(rac, path("NUOVE.rac"));
+    EXPECT_EQ(prog.platform.messageTexts(), QStringList{QStringLiteral("  FATTO! COPIA EFFETTUATA")});
+    EXPECT_EQ(prog.state().RacFlag, 1);
+    EXPECT_EQ(readBytes(path("NUOVE.rac")).size(), 3u * 300);
+    EXPECT_EQ(readBytes(rac), racBytes);
+
+    prog.platform.clearMessages();
+    const std::string chd = path("BARCHE.CHD");
+    writeBytes(chd, source52(1));
+    convert(chd, path("NUOVE.CHD"));
+    EXPECT_EQ(prog.platform.fileRequests.back().filter, QStringLiteral("Archivi Time on Distance (*.CHD)|*.CHD|"));
+    EXPECT_EQ(prog.platform.messageTexts(), QStringList{kDone});
+    EXPECT_EQ(prog.state().RacFlag, 0);
+    const std::string got = readBytes(path("NUOVE.CHD"));
+    ASSERT_EQ(got.size(), 3u * 500);
+    EXPECT_EQ(got.substr(1000 + 3, 6), "FINEFI");
+}

@@ -157,3 +157,60 @@ inline QStringList folderEntries(const std::string& folder) {
 }
 
 }  // namespace ondara::testing
+
+namespace ondara::testing {
+
+// A real-time header of 200 bytes; the bytes behind the last field (151 on)
+// are garbage that must not reach the target.
+inline std::string realHeader52(std::int16_t racesRun = 3) {
+    std::string h(200, '\xAA');
+    putBytes(h, 0, "TROFEO DERIVE                 ");
+    putBytes(h, 30, "LASER     ");
+    putBytes(h, 40, "CIRCOLO VELA LAGO        ");
+    putI16(h, 65, 2);
+    putI16(h, 67, 1);
+    putI16(h, 69, racesRun);
+    for (int r = 0; r < 10; ++r) putBytes(h, 71 + 8 * r, "1" + std::to_string(r) + "/06/98");
+    return h;
+}
+
+inline std::string realHeaderImage(const std::string& src) {
+    std::string t(300, '\0');
+    std::vector<Move> moves{{0, 0, 30}, {30, 30, 10}, {40, 40, 25}, {65, 65, 2}, {67, 67, 2}, {69, 69, 2}};
+    for (int r = 0; r < 10; ++r) moves.push_back({71 + 8 * r, 71 + 8 * r, 8});
+    applyMoves(src, t, moves);
+    putBytes(t, 151, std::string(48, ' '));  // dates 11 to 16
+    return t;
+}
+
+// A real-time boat: all 200 bytes are fields.
+inline std::string realBoat52(const std::string& nation, const std::string& sail, const std::string& hull18,
+                              int seed = 1) {
+    std::string b(200, '\0');
+    for (int i = 0; i < 200; ++i) b[static_cast<std::size_t>(i)] = static_cast<char>((i * 5 + seed * 11) & 0x7F);
+    putBytes(b, 0, nation);
+    putBytes(b, 3, sail);
+    putBytes(b, 9, hull18);
+    putBytes(b, 27, "BIANCHI LUCA        ");
+    putBytes(b, 47, "CVLAG");
+    for (int r = 0; r < 10; ++r) putBytes(b, 52 + 5 * r, r == 1 ? "DNF  " : std::to_string(r + seed) + "    ");
+    putBits(b, 102 + 8 * 4, 0x7FF0000000000002ull);  // points[5], a signalling NaN
+    for (int r = 0; r < 10; ++r) putBytes(b, 190 + r, r == 2 ? "P" : " ");
+    return b;
+}
+
+inline std::string realBoatImage(const std::string& src) {
+    std::string t(300, '\0');
+    std::vector<Move> moves{{0, 0, 3}, {3, 3, 6}, {9, 9, 18}, {27, 27, 20}, {47, 47, 5}, {182, 260, 8}};
+    for (int r = 0; r < 10; ++r) {
+        moves.push_back({52 + 5 * r, 52 + 5 * r, 5});
+        moves.push_back({102 + 8 * r, 132 + 8 * r, 8});
+        moves.push_back({190 + r, 268 + r, 1});
+    }
+    applyMoves(src, t, moves);
+    putBytes(t, 102, std::string(30, ' '));  // orders 11 to 16
+    putBytes(t, 278, std::string(6, ' '));   // flags 11 to 16
+    return t;
+}
+
+}  // namespace ondara::testing
