@@ -318,6 +318,14 @@ TEST(UpdaterConversion, RealTimeWithoutAMarker) {
     writeBytes(f.path("G.RAC"), joinRecords(recs));
     EXPECT_EQ(planConversion(f.path("G.RAC"), Kind::RealTime).status, Plan::Status::TooManyBoats);
 
+    // Header and marker only.
+    const std::string header = realHeader52(0);
+    const std::string marker = withSail(realBoat52("ZZZ", "", "ULTIMO"), "FINE  ");
+    writeBytes(f.path("M.RAC"), joinRecords({header, marker}));
+    plan = converted(f.path("M.RAC"), Kind::RealTime);
+    EXPECT_FALSE(plan.markerAdded);
+    EXPECT_EQ(plan.records, (std::vector<std::string>{realHeaderImage(header), realBoatImage(marker)}));
+
     // A file that ends first is damaged.
     writeBytes(f.path("H.RAC"), joinRecords({realHeader52(), realBoat52("ITA", "1     ", "S")}));
     EXPECT_EQ(planConversion(f.path("H.RAC"), Kind::RealTime).status, Plan::Status::Damaged);

@@ -121,8 +121,10 @@ TEST_F(UpdaterWindow, MixedCaseEndingIsTimeOnTimeAndOtherEndingsAreRefused) {
 
 TEST_F(UpdaterWindow, AWrongTargetExtensionWritesNothing) {
     const std::string src = path("V.CHS");
-    writeBytes(src, source52());
+    const std::string bytes = source52();
+    writeBytes(src, bytes);
     convert(src, path("NUOVO.CHD"));
+    EXPECT_EQ(readBytes(src), bytes);
     EXPECT_TRUE(prog.platform.lastMessage().contains(QStringLiteral("NUOVO.CHD")));
     EXPECT_TRUE(prog.platform.lastMessage().contains(QStringLiteral("CHS")));
     EXPECT_FALSE(QFile::exists(QString::fromStdString(path("NUOVO.CHD"))));
@@ -274,7 +276,8 @@ TEST_F(UpdaterWindow, NoMarkerWith198And199LiveBoats) {
             recs.push_back(i < live ? b : withSail(b, "CANC  "));
         }
         const std::string src = path("PIENO.CHS");
-        writeBytes(src, joinRecords(recs));
+        const std::string bytes = joinRecords(recs);
+        writeBytes(src, bytes);
         const std::string target = path("N" + std::to_string(live) + ".CHS");
         convert(src, target);
         if (live == 198) {
@@ -288,6 +291,7 @@ TEST_F(UpdaterWindow, NoMarkerWith198And199LiveBoats) {
             EXPECT_TRUE(prog.platform.lastMessage().contains(QStringLiteral("198")));
             EXPECT_FALSE(QFile::exists(QString::fromStdString(target)));
         }
+        EXPECT_EQ(readBytes(src), bytes);
     }
 }
 
