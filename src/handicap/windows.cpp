@@ -23,7 +23,7 @@
 #include "handicap/form9.h"
 
 // -- race classification and race chooser
-#include "handicap/form11.h"
+#include "handicap/ranking/form11.h"
 #include "ui_common/banner.h"
 
 // -- end of areas

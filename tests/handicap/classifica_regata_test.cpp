@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 
 #include "archive/text.h"
-#include "handicap/classifica_regata.h"
+#include "handicap/ranking/classifica_regata.h"
 #include "support/harness.h"
 
 using namespace ondara;

@@ -1,4 +1,4 @@
-#include "handicap/classifica_regata.h"
+#include "handicap/ranking/classifica_regata.h"
 
 #include <QMetaObject>
 #include <algorithm>

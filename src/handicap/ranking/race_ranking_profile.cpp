@@ -1,4 +1,4 @@
-#include "handicap/race_ranking_profile.h"
+#include "handicap/ranking/race_ranking_profile.h"
 
 #include "handicap/profile.h"
 

@@ -1,11 +1,11 @@
-#include "handicap/form11.h"
+#include "handicap/ranking/form11.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include "archive/text.h"
-#include "handicap/classifica_regata.h"
+#include "handicap/ranking/classifica_regata.h"
 #include "ui_common/widgets.h"
 
 namespace ondara::handicap {

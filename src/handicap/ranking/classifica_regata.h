@@ -10,7 +10,7 @@
 
 #include "archive/boat_scan.h"
 #include "archive/records.h"
-#include "handicap/race_scoring.h"
+#include "handicap/ranking/race_scoring.h"
 
 namespace ondara::handicap {
 
