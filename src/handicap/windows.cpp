@@ -24,6 +24,8 @@
 
 // -- race classification and race chooser
 #include "handicap/ranking/form11.h"
+#include "handicap/ranking/form14.h"
+#include "handicap/ranking/form24.h"
 #include "ui_common/banner.h"
 
 // -- end of areas
@@ -68,6 +70,8 @@ void HandicapApp::registerWindows() {
     windows_.add(QStringLiteral("Form12"), [] {
         return new ui::Banner(QStringLiteral("Form12"), QStringLiteral("ELABORAZIONE IN CORSO ATTENDERE...."));
     });
+    windows_.add(QStringLiteral("Form14"), [this] { return new Form14(*this); });
+    windows_.add(QStringLiteral("Form24"), [this] { return new Form24(*this); });
 
     // -- end of areas
 }

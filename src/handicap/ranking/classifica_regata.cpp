@@ -1,17 +1,19 @@
 #include "handicap/ranking/classifica_regata.h"
 
-#include <QMetaObject>
 #include <algorithm>
 #include <memory>
 
 #include "archive/text.h"
 #include "handicap/handicap_app.h"
-#include "ui_common/banner.h"
-#include "ui_common/report_format.h"
+#include "handicap/ranking/percent_ranking.h"
+#include "handicap/ranking/ranking_run.h"
 #include "ui_common/report_header.h"
-#include "ui_common/web_text_file.h"
 
 namespace ondara::handicap {
+
+namespace {
+constexpr int kRuleLength = 142;
+}  // namespace
 
 RaceSetup RaceSetup::from(const EventHeader& h, int race, CorrectionRule rule) {
     RaceSetup s;
@@ -24,9 +26,6 @@ RaceSetup RaceSetup::from(const EventHeader& h, int race, CorrectionRule rule) {
     return s;
 }
 
-namespace {
-
-// A scan of the boats into the work list, in archive order.
 std::vector<WorkEntry> scanEntries(const std::vector<ScannedBoat>& boats, const RaceSetup& s,
                                    const std::vector<std::int16_t>& storedPlaces, CodeCounts& counts) {
     std::vector<WorkEntry> list;
@@ -51,7 +50,37 @@ std::vector<WorkEntry> scanEntries(const std::vector<ScannedBoat>& boats, const 
     return list;
 }
 
-}  // namespace
+std::vector<PassResult> pointsPass(const std::vector<WorkEntry>& list, const RaceSetup& s, const CodeCounts& counts) {
+    const int n = static_cast<int>(list.size());
+    std::vector<PassResult> out(list.size());
+    bool havePrev = false, havePrevCoded = false;
+    std::int32_t prevKey = 0;
+    double prevPoints = 0, prevCodedPoints = 0;
+    std::int16_t prevPlace = 0, prevCodedPlace = 0;
+    for (int p = 1; p <= n; ++p) {
+        const WorkEntry& e = list[p - 1];
+        double points;
+        std::int16_t place = static_cast<std::int16_t>(p);
+        if (e.code != ResultCode::None) {
+            points = s.coefficient * codedValue(s.system, e.code, n, counts);
+            if (havePrevCoded && points == prevCodedPoints) place = prevCodedPlace;
+            havePrevCoded = true;
+            prevCodedPoints = points;
+            prevCodedPlace = place;
+        } else if (havePrev && e.sortKey == prevKey) {
+            points = prevPoints;
+            place = prevPlace;
+        } else {
+            points = s.coefficient * positionValue(s.system, p, n);
+        }
+        out[p - 1] = {points, place};
+        havePrev = true;
+        prevKey = e.sortKey;
+        prevPoints = points;
+        prevPlace = place;
+    }
+    return out;
+}
 
 RaceClassification classifyRace(const std::vector<ScannedBoat>& boats, const RaceSetup& s) {
     const int r = s.race;
@@ -67,33 +96,12 @@ RaceClassification classifyRace(const std::vector<ScannedBoat>& boats, const Rac
     // Points pass over the order by corrected time.
     std::vector<WorkEntry> list = scanEntries(boats, s, out.places, out.counts);
     exchangeSort(list, [](const WorkEntry& e) { return e.sortKey; });
-    bool havePrev = false, havePrevCoded = false;
-    std::int32_t prevKey = 0;
-    double prevPoints = 0, prevCodedPoints = 0;
-    std::int16_t prevPlace = 0, prevCodedPlace = 0;
-    for (int p = 1; p <= n; ++p) {
-        const WorkEntry& e = list[p - 1];
-        double points;
-        std::int16_t place = static_cast<std::int16_t>(p);
-        if (e.code != ResultCode::None) {
-            points = s.coefficient * codedValue(s.system, e.code, n, out.counts);
-            if (havePrevCoded && points == prevCodedPoints) place = prevCodedPlace;
-            havePrevCoded = true;
-            prevCodedPoints = points;
-            prevCodedPlace = place;
-        } else if (havePrev && e.sortKey == prevKey) {
-            points = prevPoints;
-            place = prevPlace;
-        } else {
-            points = s.coefficient * positionValue(s.system, p, n);
-        }
-        out.points[e.boat] = points;
+    const std::vector<PassResult> pass = pointsPass(list, s, out.counts);
+    for (std::size_t p = 0; p < list.size(); ++p) {
+        const WorkEntry& e = list[p];
+        out.points[e.boat] = pass[p].points;
         if (e.code != ResultCode::None || !placeGivenByJury(boats[e.boat].rec.raceNote[r]))
-            out.places[e.boat] = place;
-        havePrev = true;
-        prevKey = e.sortKey;
-        prevPoints = points;
-        prevPlace = place;
+            out.places[e.boat] = pass[p].place;
     }
 
     // Print order: the archive order sorted again by the places now stored.
@@ -120,132 +128,39 @@ RaceClassification classifyRace(const std::vector<ScannedBoat>& boats, const Rac
     return out;
 }
 
-namespace {
-
-const QString kPercentageLater =
-    QStringLiteral("La classifica con penalizzazioni in percentuale non e' ancora disponibile in questa versione");
-
-constexpr int kRuleLength = 142;
-const std::vector<ui::ColumnTitle> kColumns = {{6, "N.Vel"},   {20, "Gr."},     {25, "Nome Yacht"},
-                                               {57, "Skipper"}, {90, "T.Reale"}, {106, "T.Comp"},
-                                               {123, "Punti"},  {135, "Pen.Rip."}};
-
-void closeWindow(HandicapApp& app, const QString& name) {
-    if (QWidget* w = app.windows().find(name)) w->close();
-}
-
-// The end of a run waits until the click that started it is over: the
-// chooser is not closed under its own handler, and a web chain that shows
-// the chooser again gets a new one.
-void finishRun(HandicapApp& app, bool web) {
-    QMetaObject::invokeMethod(
-        &app,
-        [&app, web] {
-            closeWindow(app, QStringLiteral("Form12"));
-            closeWindow(app, QStringLiteral("Form11"));
-            if (web && app.state().FileWebSeguente) app.state().FileWebSeguente();
-        },
-        Qt::QueuedConnection);
-}
-
-void writeRows(ui::ReportPage& page, const std::vector<ScannedBoat>& boats, const RaceClassification& c) {
-    for (const ClassifiedRow& row : c.rows) {
-        const BoatRec& b = boats[row.boat].rec;
-        page.tabColumn(1).number(row.place).tabColumn(6).text(b.nation + " " + b.sailNumber);
-        page.tabColumn(21).number(b.group).tabColumn(25).text(b.yachtName).tabColumn(57).text(b.skipperName);
-        // Columns in ascending order: an item placed at a column already
-        // passed would move the rest of the row to the next line.
-        if (row.shortRow) {
-            page.tabColumn(99).text(row.note).tabColumn(123).text(ui::pointsFormat(row.points));
-        } else {
-            page.tabColumn(90).text(ui::dashTime(row.elapsed)).tabColumn(106).text(ui::dashTime(row.sortKey));
-            page.tabColumn(123).text(ui::pointsFormat(row.points)).tabColumn(135).text(row.note);
-        }
-        page.endLine();
-        if (page.paper()) page.pageBreak();
-    }
-}
-
-}  // namespace
-
 bool classificaRegata(HandicapApp& app) {
-    HandicapState& s = app.state();
-    const EventHeader& h = s.HeaderBuffer;
-    const int r = s.RankingRace;
-    const bool web = s.RankingMode != 1;
-    const RaceRankingProfile& texts = app.profile().raceRanking;
-    auto closeBanner = [&app] { closeWindow(app, QStringLiteral("Form12")); };
+    HandicapState& st = app.state();
+    const int r = st.RankingRace;
     // The chooser checks the race; the race arrays hold 1..12 only.
     if (r < 1 || r > MaxRaces) return false;
+    if (st.HeaderBuffer.penaltyByPercentage()) return classificaRegataPercentuale(app);
 
-    if (h.penaltyByPercentage()) {
-        app.platform().inform(kPercentageLater);
-        return false;
-    }
-
-    // The web file is made before the font check; a refused run leaves it
-    // empty and closed.
-    std::unique_ptr<ui::WebTextFile> file;
-    if (web) {
-        file = std::make_unique<ui::WebTextFile>(app.platform(), "webcl" + digits(r) + ".txt");
-        if (!file->begin()) return false;
-    }
-    if (!ui::printFontCheck(app.platform(), s.PrintFont)) {
-        if (file) file->close();
-        return false;
-    }
-    // The print job too starts before any record is read: a printer that
-    // fails leaves the archive as it was.
-    std::unique_ptr<ui::PrintedReport> paper;
-    if (!web) {
-        paper = std::make_unique<ui::PrintedReport>(app.platform(),
-                                                    QStringLiteral("CLASSIFICA REGATA N. ") + QString::number(r));
-        if (!paper->begin()) return false;
-    }
-    if (auto* banner = qobject_cast<ui::Banner*>(app.showWindow(QStringLiteral("Form12")))) banner->showNow();
-
-    BoatScan scan = scanBoats(s.archive, app.profile().cut);
-    if (scan.failed()) {
-        if (paper) paper->abort();
-        app.fileError(s.archive.path(), scan.error);
-        closeBanner();
-        return false;
-    }
+    const EventHeader h = st.HeaderBuffer;
+    const RaceRankingProfile& texts = app.profile().raceRanking;
     std::vector<ScannedBoat> boats;
-    for (auto& b : scan.records)
-        if (!b.rec.isDeleted()) boats.push_back(std::move(b));
-    const RaceClassification c = classifyRace(boats, RaceSetup::from(h, r, texts.rule));
-
-    // One write per boat, with only the race's points and place changed.
-    for (std::size_t i = 0; i < boats.size(); ++i) {
-        BoatRec rec = boats[i].rec;
-        rec.generalPoints[r] = c.points[i];
-        rec.place[r] = c.places[i];
-        if (!app.writeBoat(boats[i].recNo, rec)) {
-            if (paper) paper->abort();
-            closeBanner();
-            return false;
+    RaceClassification result;
+    RankingRun run;
+    run.web = st.RankingMode != 1;
+    run.webFile = "webcl" + digits(r) + ".txt";
+    run.documentName = QStringLiteral("CLASSIFICA REGATA N. ") + QString::number(r);
+    run.kind = ui::ReportKind::RaceGeneral;
+    run.classify = [&](const std::vector<ScannedBoat>& live) {
+        boats = live;
+        result = classifyRace(live, RaceSetup::from(h, r, texts.rule));
+        // One write per boat, with only the race's points and place changed.
+        std::vector<ScannedBoat> writes = live;
+        for (std::size_t i = 0; i < writes.size(); ++i) {
+            writes[i].rec.generalPoints[r] = result.points[i];
+            writes[i].rec.place[r] = result.places[i];
         }
-    }
-
-    if (file) {
-        file->setColumnBlock(kRuleLength, kColumns);
-        ui::reportHeader(*file, h, r, texts.paperTitle, texts.fileTitle);
-        writeRows(*file, boats, c);
-        if (!file->close()) {
-            closeBanner();
-            return false;
-        }
-    } else {
-        paper->printFontSetup(s.PrintFont);
-        paper->setColumnBlock(kRuleLength, kColumns);
-        ui::reportHeader(*paper, h, r, texts.paperTitle, texts.fileTitle);
-        paper->startRows(ui::linesPerPageFor(ui::ReportKind::RaceGeneral, texts.rule, s.PrintFont.size));
-        writeRows(*paper, boats, c);
-        paper->end();
-    }
-    finishRun(app, web);
-    return true;
+        return writes;
+    };
+    run.write = [&](ui::ReportPage& page) {
+        page.setColumnBlock(kRuleLength, rankingColumns("Pen.Rip."));
+        ui::reportHeader(page, h, r, texts.paperTitle, texts.fileTitle);
+        writeRows(page, boats, result.rows, RowStyle{r});
+    };
+    return runRanking(app, run);
 }
 
 }  // namespace ondara::handicap
