@@ -1,0 +1,156 @@
+// Shared steps of the race classification tests: boats with a finish, a
+// program on an archive, the chooser run as the menu or the export chain
+// starts it, and the printed pages read back as lines of characters.
+#pragma once
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+#include <map>
+
+#include "archive/text.h"
+#include "platform/cp1252.h"
+#include "support/harness.h"
+
+namespace ranking_fixture {
+
+using namespace ondara;
+using namespace ondara::testing;
+using handicap::Profile;
+
+// The web files go into the current folder.
+struct CurrentFolder {
+    explicit CurrentFolder(const QString& path) : old(QDir::currentPath()) { QDir::setCurrent(path); }
+    ~CurrentFolder() { QDir::setCurrent(old); }
+    QString old;
+};
+
+inline BoatRec boat(const std::string& nation, const std::string& sail, const std::string& yacht,
+                    const std::string& skipper, int group, const std::string& rating, BoatCut cut = BoatCut::Cut6) {
+    BoatRec b = makeBoat(nation, sail, yacht, rating, cut);
+    b.skipperName = padText(skipper, boatLayout(cut).skipperWidth);
+    b.group = static_cast<std::int16_t>(group);
+    return b;
+}
+
+inline void finish(BoatRec& b, int race, int h, int m, int s, const std::string& note = "   ", int place = 0) {
+    b.finishHour[race] = static_cast<std::int16_t>(h);
+    b.finishMinute[race] = static_cast<std::int16_t>(m);
+    b.finishSecond[race] = static_cast<std::int16_t>(s);
+    b.raceNote[race] = padText(note, 3);
+    b.place[race] = static_cast<std::int16_t>(place);
+}
+
+inline QByteArray crlf(const std::vector<std::string>& lines) {
+    QByteArray out;
+    for (const auto& l : lines) out += QByteArray::fromStdString(l) + "\r\n";
+    return out;
+}
+
+// A line of texts placed at 1-based columns.
+inline std::string placed(const std::vector<std::pair<int, std::string>>& items) {
+    std::string line;
+    for (const auto& [col, text] : items) {
+        line.resize(std::max(line.size(), static_cast<std::size_t>(col - 1)), ' ');
+        line += text;
+    }
+    return line;
+}
+
+// The rows of a classification as the file holds them: a finisher's full
+// row ends with what stands at column 135 (and beyond), a coded boat's
+// short row has the code at 99 and no times.
+inline std::string fullRow(int place, const BoatRec& b, const std::string& elapsed, const std::string& corrected,
+                           const std::string& points, const std::string& last) {
+    return placed({{1, " " + std::to_string(place) + " "},
+                   {6, b.nation + " " + b.sailNumber},
+                   {21, " " + std::to_string(b.group) + " "},
+                   {25, b.yachtName},
+                   {57, b.skipperName},
+                   {90, elapsed},
+                   {106, corrected},
+                   {123, points},
+                   {135, last}});
+}
+inline std::string shortRow(int place, const BoatRec& b, const std::string& code, const std::string& points) {
+    return placed({{1, " " + std::to_string(place) + " "},
+                   {6, b.nation + " " + b.sailNumber},
+                   {21, " " + std::to_string(b.group) + " "},
+                   {25, b.yachtName},
+                   {57, b.skipperName},
+                   {99, code},
+                   {123, points}});
+}
+
+// A printed page as lines: items of one height, laid at their columns.
+struct PaperLine {
+    std::string text;
+    double size = 0;
+};
+inline std::vector<PaperLine> paperLines(const PrintedPage& page) {
+    std::map<double, std::vector<const PrintedItem*>> byY;
+    for (const auto& item : page.items) byY[item.y].push_back(&item);
+    std::vector<PaperLine> out;
+    for (auto& [y, items] : byY) {
+        std::sort(items.begin(), items.end(), [](auto* a, auto* b) { return a->x < b->x; });
+        PaperLine line;
+        for (const PrintedItem* item : items) {
+            const auto col = static_cast<std::size_t>(RecordingPrinter::columnOf(*item));
+            EXPECT_LE(line.text.size(), col - 1) << "items overlap at column " << col;
+            line.text.resize(std::max(line.text.size(), col - 1), ' ');
+            line.text += toCp1252(item->text);
+            line.size = item->font.size;
+        }
+        out.push_back(line);
+    }
+    return out;
+}
+
+// Lines of a page after its first column block (the second rule of ruleLength "=").
+inline std::vector<std::string> rowsAfterColumnBlock(const PrintedPage& page, int ruleLength = 142) {
+    std::vector<std::string> rows;
+    bool inTable = false;
+    int rules = 0;
+    for (const PaperLine& l : paperLines(page)) {
+        if (!inTable) {
+            if (l.text == std::string(static_cast<std::size_t>(ruleLength), '=') && ++rules == 2) inTable = true;
+            continue;
+        }
+        rows.push_back(l.text);
+    }
+    return rows;
+}
+
+struct RaceRun {
+    explicit RaceRun(const EventHeader& h, const std::vector<BoatRec>& boats, const Profile& p = Profile::timeOnTime())
+        : prog(inst, p), profile(p) {
+        path = inst.writeArchive(p.defaultArchive, h, boats, p.cut);
+        EXPECT_TRUE(prog.start());
+    }
+    // The chooser as the main window opens it (mode 1 or 2) or as the
+    // export chain does (11 or 12).
+    void classify(int mode, int race) {
+        if (mode == 1 || mode == 2) {
+            prog.click("Form1", mode == 1 ? "Label4" : "Label5");
+        } else {
+            prog.state().RankingMode = mode;
+            prog.app().showWindow(QStringLiteral("Form11"));
+        }
+        prog.setText("Form11", "TXTNUM", QString::number(race));
+        prog.click("Form11", "OK111");
+    }
+    BoatRec boatAt(int n) const { return readBoatAt(path, n, profile.cut); }
+    TempInstall inst;
+    HandicapProgram prog;
+    const Profile& profile;
+    std::string path;
+};
+
+inline bool fileHeldOpen(const QString& path) {
+    const QString target = QFileInfo(path).canonicalFilePath();
+    for (const QFileInfo& fd : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::Files | QDir::System))
+        if (fd.symLinkTarget() == target) return true;
+    return false;
+}
+
+}  // namespace ranking_fixture
