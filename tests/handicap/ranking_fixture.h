@@ -121,6 +121,25 @@ inline std::vector<std::string> rowsAfterColumnBlock(const PrintedPage& page, in
     return rows;
 }
 
+// The rows under each column block of a job, across its pages: what the
+// report's line counter put on a page, also when the paper itself ran out
+// before and a page went on without its headers.
+inline std::vector<std::vector<std::string>> rowsByColumnBlock(const PrintJob& job, int ruleLength) {
+    const std::string rule(static_cast<std::size_t>(ruleLength), '=');
+    std::vector<std::vector<std::string>> blocks;
+    int rules = 0;
+    for (const PrintedPage& page : job.pages) {
+        for (const PaperLine& l : paperLines(page)) {
+            if (l.text == rule) {
+                if (++rules % 2 == 0) blocks.emplace_back();
+                continue;
+            }
+            if (!blocks.empty() && rules % 2 == 0) blocks.back().push_back(l.text);
+        }
+    }
+    return blocks;
+}
+
 struct RaceRun {
     explicit RaceRun(const EventHeader& h, const std::vector<BoatRec>& boats, const Profile& p = Profile::timeOnTime())
         : prog(inst, p), profile(p) {
