@@ -7,6 +7,7 @@
 #include "archive/settings.h"
 #include "archive/text.h"
 #include "platform/cp1252.h"
+#include "ui_common/file_error.h"
 
 namespace ondara::handicap {
 
@@ -125,9 +126,7 @@ bool HandicapApp::writeBoat(int n, const BoatRec& b) {
 }
 
 void HandicapApp::fileError(const std::string& path, const std::string& reason) {
-    QString text = QStringLiteral("Errore sul file\n") + QFile::decodeName(path.c_str());
-    if (!reason.empty()) text += QStringLiteral("\n") + QString::fromLocal8Bit(reason.c_str());
-    platform_.inform(text, platform::Icon::Critical);
+    ui::showFileError(platform_, path, reason);
 }
 
 void HandicapApp::mostraGuida(const std::string& helpFile) {
