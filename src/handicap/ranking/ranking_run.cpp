@@ -113,15 +113,14 @@ void writeRows(ui::ReportPage& page, const std::vector<ScannedBoat>& boats, cons
             if (!style.percent) {
                 page.text(row.note);
             } else {
+                // One text with its sign: on paper digits are wider than
+                // the average column and would swallow the blank.
                 const std::int16_t pct = b.penaltyPercent[style.race];
-                page.text(ui::wholeNumberFormat(pct));
-                if (pct > 0) {
-                    switch (style.sign) {
-                        case PercentSign::Attached: page.text("%"); break;
-                        case PercentSign::AtColumn139: page.tabColumn(139).text("%"); break;
-                        case PercentSign::AfterBlank: page.text(" %"); break;
-                    }
-                }
+                std::string shown = ui::wholeNumberFormat(pct);
+                if (pct > 0 && style.sign == PercentSign::Attached) shown += "%";
+                if (pct > 0 && style.sign == PercentSign::AfterBlank) shown += " %";
+                page.text(shown);
+                if (pct > 0 && style.sign == PercentSign::AtColumn139) page.tabColumn(139).text("%");
             }
         }
         page.endLine();
