@@ -9,18 +9,7 @@ using namespace ranking_fixture;
 
 namespace {
 
-// Race 3 of a heat: start 10:30:00, 12.5 miles, Olympic scoring.
-EventHeader goldenHeader() {
-    EventHeader h = makeHeader("COPPA DEL GOLFO", 3);
-    h.heatNumber = 1;
-    h.scoringSystem = 1;
-    h.startHour[3] = 10;
-    h.startMinute[3] = 30;
-    h.raceMiles[3] = 12.5;
-    h.raceDate[3] = padText("15/05/2026", 10);
-    h.raceCoefficient[3] = "1   ";
-    return h;
-}
+EventHeader goldenHeader() { return raceThreeHeader(); }
 
 std::vector<BoatRec> goldenBoats() {
     BoatRec alb = boat("ITA", "101", "ALBATROS", "ROSSI", 1, "1.000");

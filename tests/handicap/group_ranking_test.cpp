@@ -11,19 +11,6 @@ using handicap::GroupScheme;
 
 namespace {
 
-// Race 3 of a heat: start 10:30:00, 12.5 miles, Olympic scoring.
-EventHeader groupsHeader(int system = 1) {
-    EventHeader h = makeHeader("COPPA DEL GOLFO", 3);
-    h.heatNumber = 1;
-    h.scoringSystem = static_cast<std::int16_t>(system);
-    h.startHour[3] = 10;
-    h.startMinute[3] = 30;
-    h.raceMiles[3] = 12.5;
-    h.raceDate[3] = padText("15/05/2026", 10);
-    h.raceCoefficient[3] = "1   ";
-    return h;
-}
-
 // Group 0: BETA 1:00 ahead of ALFA 1:30:00 and a DNF; group 1 empty;
 // group 2: DORA, as fast as ALFA, and EOLO; FARO of group 12, the fastest.
 // Every boat carries general points from an earlier run.
@@ -82,22 +69,6 @@ std::vector<std::string> groupsRows(const std::vector<BoatRec>& b, GroupScheme s
     };
 }
 
-std::vector<ScannedBoat> fleet(const std::vector<BoatRec>& boats) {
-    std::vector<ScannedBoat> out;
-    int n = 2;
-    for (const auto& b : boats) out.push_back({n++, b});
-    return out;
-}
-
-handicap::RaceSetup setupOf(int system, double coefficient = 1) {
-    handicap::RaceSetup s;
-    s.race = 3;
-    s.system = handicap::scoringSystemOf(static_cast<std::int16_t>(system));
-    s.coefficient = coefficient;
-    s.start = 10 * 3600 + 30 * 60;
-    return s;
-}
-
 }  // namespace
 
 TEST(GroupRanking, GoldenWebFileOfEachScheme) {
@@ -109,7 +80,7 @@ TEST(GroupRanking, GoldenWebFileOfEachScheme) {
         SCOPED_TRACE(c.source);
         QTemporaryDir cwd;
         CurrentFolder here(cwd.path());
-        EventHeader h = groupsHeader();
+        EventHeader h = raceThreeHeader();
         h.groupPointsSource = static_cast<std::int16_t>(c.source);
         const std::vector<BoatRec> boats = groupsBoats();
         RaceRun run(h, boats);
@@ -159,7 +130,7 @@ TEST(GroupRanking, PaperReportAndTheDistanceRule) {
                  {&Profile::timeOnDistance(), 1, 142}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.rule) + " " + std::to_string(c.source));
-        EventHeader h = groupsHeader();
+        EventHeader h = raceThreeHeader();
         h.groupPointsSource = static_cast<std::int16_t>(c.source);
         const std::vector<BoatRec> boats = groupsBoats(c.profile->cut);
         RaceRun run(h, boats, *c.profile);
@@ -183,6 +154,14 @@ TEST(GroupRanking, PaperReportAndTheDistanceRule) {
         EXPECT_EQ(lines.back().size, 5);
         EXPECT_EQ(run.prog.window("Form11"), nullptr);
         EXPECT_EQ(run.prog.window("Form12"), nullptr);
+
+        // The file has the same rules.
+        QTemporaryDir cwd;
+        CurrentFolder here(cwd.path());
+        run.classify(12, 3);
+        HandicapProgram::runPending();
+        const QList<QByteArray> file = fileBytes((cwd.path() + "/webclc3.txt").toStdString()).split('\n');
+        EXPECT_EQ(file.count(QByteArray(c.rule, '=') + "\r"), 2);
     }
 }
 
@@ -193,7 +172,7 @@ TEST(GroupRanking, ThirtyBoatsInThreeGroupsFitOnePage) {
         finish(b, 3, 11, i, 0);
         boats.push_back(b);
     }
-    RaceRun run(groupsHeader(), boats);
+    RaceRun run(raceThreeHeader(), boats);
     run.prog.state().PrintFont.size = 7;
     run.classify(2, 3);
     HandicapProgram::runPending();
@@ -222,7 +201,7 @@ TEST(GroupRanking, HighPointCountsBelongToTheGroup) {
     finish(f, 3, 0, 0, 0, "DNC");
     BoatRec g = boat("ITA", "7", "G", "S", 1, "1.000");
     const auto boats = fleet({a, b, c, d, e, f, g});
-    const auto out = handicap::classifyRaceByGroups(boats, setupOf(3), GroupScheme::InsideGroup);
+    const auto out = handicap::classifyRaceByGroups(boats, raceThreeSetup(3), GroupScheme::InsideGroup);
     EXPECT_EQ(out.groupPoints, (std::vector<double>{3.25, 2, 0, 4.25, 3, 1, 1}));
     EXPECT_EQ(out.places, (std::vector<std::int16_t>{1, 2, 3, 1, 2, 3, 3}));
     ASSERT_EQ(out.groups.size(), 2u);
@@ -239,7 +218,7 @@ TEST(GroupRanking, TiesAndJuryPlacesStayInsideTheGroup) {
     finish(c, 3, 11, 30, 0);
     BoatRec d = boat("ITA", "4", "D", "S", 1, "1.000");
     finish(d, 3, 12, 0, 0);
-    auto out = handicap::classifyRaceByGroups(fleet({a, b, c, d}), setupOf(1), GroupScheme::InsideGroup);
+    auto out = handicap::classifyRaceByGroups(fleet({a, b, c, d}), raceThreeSetup(1), GroupScheme::InsideGroup);
     EXPECT_EQ(out.places, (std::vector<std::int16_t>{1, 2, 1, 2}));
     EXPECT_EQ(out.groupPoints, (std::vector<double>{0, 3, 0, 3}));
 
@@ -252,10 +231,10 @@ TEST(GroupRanking, TiesAndJuryPlacesStayInsideTheGroup) {
     finish(q, 3, 11, 10, 0);
     BoatRec r = boat("ITA", "7", "R", "S", 4, "1.000");
     finish(r, 3, 11, 20, 0);
-    out = handicap::classifyRaceByGroups(fleet({p, q, r}), setupOf(3, 1.5), GroupScheme::InsideGroup);
+    out = handicap::classifyRaceByGroups(fleet({p, q, r}), raceThreeSetup(3, 1.5), GroupScheme::InsideGroup);
     EXPECT_EQ(out.groupPoints[0], -1.5);
     EXPECT_EQ(out.places[0], 5);
-    out = handicap::classifyRaceByGroups(fleet({p, q, r}), setupOf(3, 1.5), GroupScheme::GeneralPoints);
+    out = handicap::classifyRaceByGroups(fleet({p, q, r}), raceThreeSetup(3, 1.5), GroupScheme::GeneralPoints);
     EXPECT_EQ(out.groupPoints[0], 6.5);
     EXPECT_EQ(out.places[0], 5);
 }
@@ -265,7 +244,7 @@ TEST(GroupRanking, RefusedAndFailedRunsStopTheChain) {
         SCOPED_TRACE(p->isTimeOnDistance() ? "ondadist" : "ondatempo");
         QTemporaryDir cwd;
         CurrentFolder here(cwd.path());
-        RaceRun run(groupsHeader(), groupsBoats(p->cut), *p);
+        RaceRun run(raceThreeHeader(), groupsBoats(p->cut), *p);
         const QByteArray before = fileBytes(run.path);
         int chained = 0;
         run.prog.state().FileWebSeguente = [&] { ++chained; };

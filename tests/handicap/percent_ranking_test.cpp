@@ -13,15 +13,8 @@ using handicap::PercentScheme;
 namespace {
 
 EventHeader percentHeader(int system = 1) {
-    EventHeader h = makeHeader("COPPA DEL GOLFO", 3);
-    h.heatNumber = 1;
-    h.scoringSystem = static_cast<std::int16_t>(system);
+    EventHeader h = raceThreeHeader(system);
     h.penaltyMode = "1";
-    h.startHour[3] = 10;
-    h.startMinute[3] = 30;
-    h.raceMiles[3] = 12.5;
-    h.raceDate[3] = padText("15/05/2026", 10);
-    h.raceCoefficient[3] = "1   ";
     return h;
 }
 
@@ -143,22 +136,6 @@ EventHeader headerFor(const Variant& v, int system = 1) {
     EventHeader h = percentHeader(system);
     h.groupPointsSource = static_cast<std::int16_t>(v.groupSource);
     return h;
-}
-
-std::vector<ScannedBoat> fleet(const std::vector<BoatRec>& boats) {
-    std::vector<ScannedBoat> out;
-    int n = 2;
-    for (const auto& b : boats) out.push_back({n++, b});
-    return out;
-}
-
-handicap::RaceSetup setupOf(int system) {
-    handicap::RaceSetup s;
-    s.race = 3;
-    s.system = handicap::scoringSystemOf(static_cast<std::int16_t>(system));
-    s.coefficient = 1;
-    s.start = 10 * 3600 + 30 * 60;
-    return s;
 }
 
 std::vector<std::string> names(const handicap::PercentClassification& c, const std::vector<ScannedBoat>& boats) {
@@ -285,9 +262,9 @@ TEST(PercentRanking, EqualTimesInAGroupFollowTheSortOfTheirList) {
     BoatRec c = boat("ITA", "C", "C", "S", 1, "1.000");
     finish(c, 3, 10, 40, 0);
     const auto boats = fleet({a, b, c});
-    const auto inside = handicap::classifyPercent(boats, setupOf(1), PercentScheme::InsideGroup);
+    const auto inside = handicap::classifyPercent(boats, raceThreeSetup(1), PercentScheme::InsideGroup);
     EXPECT_EQ(names(inside, boats), (std::vector<std::string>{"A", "B", "C"}));
-    const auto gp = handicap::classifyPercent(boats, setupOf(1), PercentScheme::GeneralPoints);
+    const auto gp = handicap::classifyPercent(boats, raceThreeSetup(1), PercentScheme::GeneralPoints);
     EXPECT_EQ(names(gp, boats), (std::vector<std::string>{"B", "A", "C"}));
     // The tied boat takes the place and the points of the boat before it.
     EXPECT_EQ(gp.lists[0][1].place, 1);
@@ -308,7 +285,7 @@ TEST(PercentRanking, HighPointGroupWithADnc) {
     BoatRec other = boat("ITA", "8", "Y", "S", 5, "1.000");  // another group: not counted
     finish(other, 3, 0, 0, 0, "DSQ");
     group.push_back(other);
-    const auto out = handicap::classifyPercent(fleet(group), setupOf(3), PercentScheme::InsideGroup);
+    const auto out = handicap::classifyPercent(fleet(group), raceThreeSetup(3), PercentScheme::InsideGroup);
     EXPECT_EQ(out.points, (std::vector<double>{1, 4.25, 3, 2, 0}));
 }
 
@@ -317,7 +294,7 @@ TEST(PercentRanking, FastestPenBoatIsPlacedFirst) {
     finish(a, 3, 11, 0, 0);
     BoatRec pen = boat("ITA", "2", "P", "S", 0, "1.000");
     finish(pen, 3, 10, 50, 0, "PEN", 4);
-    const auto out = handicap::classifyPercent(fleet({a, pen}), setupOf(2), PercentScheme::General);
+    const auto out = handicap::classifyPercent(fleet({a, pen}), raceThreeSetup(2), PercentScheme::General);
     ASSERT_EQ(out.lists.size(), 1u);
     EXPECT_EQ(out.lists[0][0].boat, 1);
     EXPECT_EQ(out.lists[0][0].place, 1);

@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <map>
 
+#include "archive/boat_scan.h"
 #include "archive/text.h"
+#include "handicap/ranking/classifica_regata.h"
 #include "platform/cp1252.h"
 #include "support/harness.h"
 
@@ -39,6 +41,38 @@ inline void finish(BoatRec& b, int race, int h, int m, int s, const std::string&
     b.finishSecond[race] = static_cast<std::int16_t>(s);
     b.raceNote[race] = padText(note, 3);
     b.place[race] = static_cast<std::int16_t>(place);
+}
+
+// Race 3 of a heat: start 10:30:00, 12.5 miles, coefficient 1, the date
+// 15/05/2026, Olympic scoring unless told.
+inline EventHeader raceThreeHeader(int system = 1) {
+    EventHeader h = makeHeader("COPPA DEL GOLFO", 3);
+    h.heatNumber = 1;
+    h.scoringSystem = static_cast<std::int16_t>(system);
+    h.startHour[3] = 10;
+    h.startMinute[3] = 30;
+    h.raceMiles[3] = 12.5;
+    h.raceDate[3] = padText("15/05/2026", 10);
+    h.raceCoefficient[3] = "1   ";
+    return h;
+}
+
+// The boats as a scan gives them, from record 2.
+inline std::vector<ScannedBoat> fleet(const std::vector<BoatRec>& boats) {
+    std::vector<ScannedBoat> out;
+    int n = 2;
+    for (const auto& b : boats) out.push_back({n++, b});
+    return out;
+}
+
+// Race 3 of raceThreeHeader() for the computations alone.
+inline handicap::RaceSetup raceThreeSetup(int system, double coefficient = 1) {
+    handicap::RaceSetup s;
+    s.race = 3;
+    s.system = handicap::scoringSystemOf(static_cast<std::int16_t>(system));
+    s.coefficient = coefficient;
+    s.start = 10 * 3600 + 30 * 60;
+    return s;
 }
 
 inline QByteArray crlf(const std::vector<std::string>& lines) {

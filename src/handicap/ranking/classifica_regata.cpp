@@ -50,19 +50,20 @@ std::vector<WorkEntry> scanEntries(const std::vector<ScannedBoat>& boats, const 
     return list;
 }
 
-std::vector<PassResult> pointsPass(const std::vector<WorkEntry>& list, const RaceSetup& s, const CodeCounts& counts) {
-    const int n = static_cast<int>(list.size());
+std::vector<PassResult> placePass(const std::vector<WorkEntry>& list,
+                                  const std::function<double(const WorkEntry&, int)>& pointsOf) {
     std::vector<PassResult> out(list.size());
     bool havePrev = false, havePrevCoded = false;
     std::int32_t prevKey = 0;
     double prevPoints = 0, prevCodedPoints = 0;
     std::int16_t prevPlace = 0, prevCodedPlace = 0;
-    for (int p = 1; p <= n; ++p) {
-        const WorkEntry& e = list[p - 1];
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const WorkEntry& e = list[i];
+        const int p = static_cast<int>(i) + 1;
         double points;
         std::int16_t place = static_cast<std::int16_t>(p);
         if (e.code != ResultCode::None) {
-            points = s.coefficient * codedValue(s.system, e.code, n, counts);
+            points = pointsOf(e, p);
             if (havePrevCoded && points == prevCodedPoints) place = prevCodedPlace;
             havePrevCoded = true;
             prevCodedPoints = points;
@@ -71,15 +72,23 @@ std::vector<PassResult> pointsPass(const std::vector<WorkEntry>& list, const Rac
             points = prevPoints;
             place = prevPlace;
         } else {
-            points = s.coefficient * positionValue(s.system, p, n);
+            points = pointsOf(e, p);
         }
-        out[p - 1] = {points, place};
+        out[i] = {points, place};
         havePrev = true;
         prevKey = e.sortKey;
         prevPoints = points;
         prevPlace = place;
     }
     return out;
+}
+
+std::vector<PassResult> pointsPass(const std::vector<WorkEntry>& list, const RaceSetup& s, const CodeCounts& counts) {
+    const int n = static_cast<int>(list.size());
+    return placePass(list, [&](const WorkEntry& e, int p) {
+        return s.coefficient * (e.code != ResultCode::None ? codedValue(s.system, e.code, n, counts)
+                                                           : positionValue(s.system, p, n));
+    });
 }
 
 RaceClassification classifyRace(const std::vector<ScannedBoat>& boats, const RaceSetup& s) {
@@ -139,11 +148,7 @@ bool classificaRegata(HandicapApp& app) {
     const RaceRankingProfile& texts = app.profile().raceRanking;
     std::vector<ScannedBoat> boats;
     RaceClassification result;
-    RankingRun run;
-    run.web = st.RankingMode != 1;
-    run.webFile = "webcl" + digits(r) + ".txt";
-    run.documentName = QStringLiteral("CLASSIFICA REGATA N. ") + QString::number(r);
-    run.kind = ui::ReportKind::RaceGeneral;
+    RankingRun run = rankingRunFor(st, false, ui::ReportKind::RaceGeneral);
     run.classify = [&](const std::vector<ScannedBoat>& live) {
         boats = live;
         result = classifyRace(live, RaceSetup::from(h, r, texts.rule));

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,11 +61,14 @@ struct PassResult {
     double points = 0;
     std::int16_t place = 0;
 };
-// The points pass over a list sorted by its sort key: the table value of
-// each position times the coefficient, a finisher whose key equals the one
-// before it taking that boat's points and place, a coded boat whose points
-// equal the previous coded boat's taking that boat's place. The list's own
-// size and counts score HighPoint.
+// The place pass over a list sorted by its sort key: each boat's points
+// by pointsOf(entry, position from 1), except that a finisher whose key
+// equals the one before it takes that boat's points and place, and a coded
+// boat whose points equal the previous coded boat's takes that boat's place.
+std::vector<PassResult> placePass(const std::vector<WorkEntry>& sorted,
+                                  const std::function<double(const WorkEntry&, int)>& pointsOf);
+// The place pass with the table value of each position times the
+// coefficient; the list's own size and counts score HighPoint.
 std::vector<PassResult> pointsPass(const std::vector<WorkEntry>& sorted, const RaceSetup& setup,
                                    const CodeCounts& counts);
 

@@ -11,7 +11,6 @@ class Form14 : public PenaltyWindow {
     Q_OBJECT
 public:
     explicit Form14(HandicapApp& app);
-    void OK141_Click() { runOk(); }
 
 protected:
     bool checkValue() override;

@@ -9,7 +9,6 @@ class Form24 : public PenaltyWindow {
     Q_OBJECT
 public:
     explicit Form24(HandicapApp& app);
-    void OK141_Click() { runOk(); }
 
 protected:
     bool checkValue() override;

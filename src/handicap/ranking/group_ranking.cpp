@@ -65,11 +65,7 @@ bool groupRun(HandicapApp& app, GroupScheme scheme) {
     const RaceRankingProfile& texts = app.profile().raceRanking;
     std::vector<ScannedBoat> boats;
     GroupClassification result;
-    RankingRun run;
-    run.web = st.RankingMode != 2;
-    run.webFile = "webclc" + digits(r) + ".txt";
-    run.documentName = QStringLiteral("CLASSIFICA PER GRUPPI REGATA N. ") + QString::number(r);
-    run.kind = ui::ReportKind::RaceGroups;
+    RankingRun run = rankingRunFor(st, true, ui::ReportKind::RaceGroups);
     run.classify = [&](const std::vector<ScannedBoat>& live) {
         boats = live;
         result = classifyRaceByGroups(live, RaceSetup::from(h, r, texts.rule), scheme);

@@ -1,5 +1,9 @@
 #include "handicap/ranking/penalty_window.h"
 
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
 #include "archive/text.h"
 #include "handicap/ranking/penalty_entry.h"
 #include "ui_common/widgets.h"
@@ -17,6 +21,34 @@ PenaltyWindow::PenaltyWindow(HandicapApp& app, const QString& objectName) : Hand
     TXTNAZCOR = ui::lineEdit(this, QStringLiteral("TXTNAZCOR"), 3);
     TXTNAZCOR->setText(QStringLiteral("ITA"));
     TXTNUMCOR = ui::lineEdit(this, QStringLiteral("TXTNUMCOR"), 6);
+}
+
+void PenaltyWindow::layOut(const QString& caption, const QString& valueCaption, QLineEdit* value,
+                           QWidget* afterValue, int raceBoxLength, QWidget* extra) {
+    setWindowTitle(caption);
+    auto* col = new QVBoxLayout(this);
+    col->setMenuBar(ui::helpMenuBar(this, QStringLiteral("aiut14"), &PenaltyWindow::aiut14_Click));
+    TXTNRC = ui::lineEdit(this, QStringLiteral("TXTNRC"), raceBoxLength);
+    auto row = [](std::initializer_list<QWidget*> widgets) {
+        auto* r = new QHBoxLayout;
+        for (QWidget* w : widgets)
+            if (w) r->addWidget(w);
+        r->addStretch();
+        return r;
+    };
+    auto* grid = new QGridLayout;
+    grid->addWidget(ui::label(this, QStringLiteral("Label1"), QStringLiteral("N.  VELICO")), 0, 0);
+    grid->addLayout(row({TXTNAZCOR, TXTNUMCOR}), 0, 1);
+    grid->addWidget(ui::label(this, QStringLiteral("Label3"), valueCaption), 1, 0);
+    grid->addLayout(row({value, afterValue}), 1, 1);
+    grid->addWidget(ui::label(this, QStringLiteral("Label4"), QStringLiteral("REGATA N.")), 2, 0);
+    grid->addLayout(row({TXTNRC}), 2, 1);
+    col->addLayout(grid);
+    if (extra) col->addWidget(extra);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(ui::button(this, QStringLiteral("OK141"), QStringLiteral("OK"), this, &PenaltyWindow::OK141_Click));
+    buttons->addWidget(ui::button(this, QStringLiteral("OK142"), QStringLiteral("ESCI"), this, &PenaltyWindow::OK142_Click));
+    col->addLayout(buttons);
 }
 
 void PenaltyWindow::refuse(const QString& message, QLineEdit* box, bool empty) {

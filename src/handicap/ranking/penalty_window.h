@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QWidget>
 
 #include "archive/records.h"
 #include "handicap/handicap_app.h"
@@ -17,10 +18,17 @@ public:
     // Opens in the sail number.
     void onShown() override;
 
+    void OK141_Click() { runOk(); }
     void OK142_Click();
     void aiut14_Click();
 
 protected:
+    // The window's controls in their rows: the sail number, the value
+    // (Label3, the box and what follows it), the race (Label4, TXTNRC),
+    // extra (or nothing), then OK141 and OK142; the help menu aiut14.
+    void layOut(const QString& caption, const QString& valueCaption, QLineEdit* value, QWidget* afterValue,
+                int raceBoxLength, QWidget* extra);
+
     // The value box's own check (after the race checks, before the
     // lookup); false after its message.
     virtual bool checkValue() = 0;

@@ -80,36 +80,20 @@ PercentClassification classifyPercent(const std::vector<ScannedBoat>& boats, con
             std::vector<WorkEntry> list = scanEntries(boats, s, std::vector<std::int16_t>(boats.size()), counts);
             exchangeSort(list, [](const WorkEntry& e) { return e.sortKey; });
             for (int g = FirstGroup; g <= LastGroup; ++g) {
+                std::vector<WorkEntry> group;
+                for (const WorkEntry& e : list)
+                    if (boats[e.boat].rec.group == g) group.push_back(e);
+                if (group.empty()) continue;
+                // Points as stored, no table; a tie takes the previous boat's.
+                const std::vector<PassResult> pass = placePass(
+                    group, [&](const WorkEntry& e, int) { return boats[e.boat].rec.generalPoints[r]; });
                 std::vector<ClassifiedRow> rows;
-                bool havePrev = false, havePrevCoded = false;
-                std::int32_t prevKey = 0;
-                double prevPoints = 0, prevCodedPoints = 0;
-                std::int16_t prevPlace = 0, prevCodedPlace = 0;
-                int q = 0;
-                for (const WorkEntry& e : list) {
-                    if (boats[e.boat].rec.group != g) continue;
-                    ++q;
-                    double points = boats[e.boat].rec.generalPoints[r];
-                    std::int16_t place = static_cast<std::int16_t>(q);
-                    if (e.code != ResultCode::None) {
-                        if (havePrevCoded && points == prevCodedPoints) place = prevCodedPlace;
-                        havePrevCoded = true;
-                        prevCodedPoints = points;
-                        prevCodedPlace = place;
-                    } else if (havePrev && e.sortKey == prevKey) {
-                        // A tie takes the previous boat's points too.
-                        points = prevPoints;
-                        place = prevPlace;
-                    }
-                    out.listed[e.boat] = true;
-                    out.points[e.boat] = points;
-                    rows.push_back(rowOf(e, place, points));
-                    havePrev = true;
-                    prevKey = e.sortKey;
-                    prevPoints = points;
-                    prevPlace = place;
+                for (std::size_t q = 0; q < group.size(); ++q) {
+                    out.listed[group[q].boat] = true;
+                    out.points[group[q].boat] = pass[q].points;
+                    rows.push_back(rowOf(group[q], pass[q].place, pass[q].points));
                 }
-                if (!rows.empty()) out.lists.push_back(std::move(rows));
+                out.lists.push_back(std::move(rows));
             }
             break;
         }
@@ -131,16 +115,11 @@ bool percentRun(HandicapApp& app, PercentScheme scheme) {
     const bool general = scheme == PercentScheme::General;
     std::vector<ScannedBoat> boats;
     PercentClassification result;
-    RankingRun run;
-    run.web = st.RankingMode != (general ? 1 : 2);
-    run.webFile = (general ? "webcl" : "webclc") + digits(r) + ".txt";
+    RankingRun run = rankingRunFor(st, !general,
+                                   general                                 ? ui::ReportKind::PercentGeneral
+                                   : scheme == PercentScheme::InsideGroup ? ui::ReportKind::PercentGroupsInside
+                                                                          : ui::ReportKind::PercentGroupsGeneral);
     run.webFileAfterFontCheck = texts.percentWebFileAfterFontCheck;
-    run.documentName = (general ? QStringLiteral("CLASSIFICA REGATA N. ")
-                                : QStringLiteral("CLASSIFICA PER GRUPPI REGATA N. ")) +
-                       QString::number(r);
-    run.kind = general                                 ? ui::ReportKind::PercentGeneral
-               : scheme == PercentScheme::InsideGroup ? ui::ReportKind::PercentGroupsInside
-                                                      : ui::ReportKind::PercentGroupsGeneral;
     run.classify = [&](const std::vector<ScannedBoat>& live) {
         boats = live;
         result = classifyPercent(live, RaceSetup::from(h, r, texts.rule), scheme);

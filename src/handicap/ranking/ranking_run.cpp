@@ -3,6 +3,7 @@
 #include <QMetaObject>
 #include <memory>
 
+#include "archive/text.h"
 #include "handicap/handicap_app.h"
 #include "ui_common/banner.h"
 #include "ui_common/report_format.h"
@@ -31,6 +32,18 @@ void finishRun(HandicapApp& app, bool web) {
 }
 
 }  // namespace
+
+RankingRun rankingRunFor(const HandicapState& st, bool byGroups, ui::ReportKind kind) {
+    RankingRun run;
+    const int r = st.RankingRace;
+    run.web = st.RankingMode != (byGroups ? 2 : 1);
+    run.webFile = (byGroups ? "webclc" : "webcl") + digits(r) + ".txt";
+    run.documentName = (byGroups ? QStringLiteral("CLASSIFICA PER GRUPPI REGATA N. ")
+                                 : QStringLiteral("CLASSIFICA REGATA N. ")) +
+                       QString::number(r);
+    run.kind = kind;
+    return run;
+}
 
 bool runRanking(HandicapApp& app, const RankingRun& run) {
     HandicapState& s = app.state();

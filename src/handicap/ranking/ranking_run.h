@@ -21,6 +21,7 @@
 namespace ondara::handicap {
 
 class HandicapApp;
+struct HandicapState;
 
 struct RankingRun {
     bool web = false;         // into webFile, else on paper
@@ -34,6 +35,10 @@ struct RankingRun {
     // the rows are counted from 1 already.
     std::function<void(ui::ReportPage& page)> write;
 };
+
+// The run of RankingRace as RankingMode asks: on paper for mode 1
+// (general) or 2 (by groups), else into "webcl<r>.txt" or "webclc<r>.txt".
+RankingRun rankingRunFor(const HandicapState& state, bool byGroups, ui::ReportKind kind);
 
 // False when the run was refused (no print font) or failed (a file or
 // printer error, already shown).
