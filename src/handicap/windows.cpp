@@ -28,6 +28,10 @@
 #include "handicap/ranking/form24.h"
 #include "ui_common/banner.h"
 
+// -- series standings and final of two heats
+#include "handicap/series/form13.h"
+#include "handicap/series/form17.h"
+
 // -- end of areas
 
 namespace ondara::handicap {
@@ -72,6 +76,10 @@ void HandicapApp::registerWindows() {
     });
     windows_.add(QStringLiteral("Form14"), [this] { return new Form14(*this); });
     windows_.add(QStringLiteral("Form24"), [this] { return new Form24(*this); });
+
+    // -- series standings and final of two heats
+    windows_.add(QStringLiteral("Form13"), [this] { return new Form13(*this); });
+    windows_.add(QStringLiteral("Form17"), [this] { return new Form17(*this); });
 
     // -- end of areas
 }

@@ -7,7 +7,6 @@
 
 using namespace ondara;
 using namespace ondara::testing;
-using ranking_fixture::CurrentFolder;
 
 namespace {
 

@@ -1,31 +1,22 @@
 // Shared steps of the race classification tests: boats with a finish, a
 // program on an archive, the chooser run as the menu or the export chain
-// starts it, and the printed pages read back as lines of characters.
+// starts it, and the rows a classification writes.
 #pragma once
 
-#include <QDir>
-#include <QFileInfo>
 #include <algorithm>
-#include <map>
 
 #include "archive/boat_scan.h"
 #include "archive/text.h"
 #include "handicap/ranking/classifica_regata.h"
 #include "platform/cp1252.h"
 #include "support/harness.h"
+#include "support/report_checks.h"
 
 namespace ranking_fixture {
 
 using namespace ondara;
 using namespace ondara::testing;
 using handicap::Profile;
-
-// The web files go into the current folder.
-struct CurrentFolder {
-    explicit CurrentFolder(const QString& path) : old(QDir::currentPath()) { QDir::setCurrent(path); }
-    ~CurrentFolder() { QDir::setCurrent(old); }
-    QString old;
-};
 
 inline BoatRec boat(const std::string& nation, const std::string& sail, const std::string& yacht,
                     const std::string& skipper, int group, const std::string& rating, BoatCut cut = BoatCut::Cut6) {
@@ -75,19 +66,10 @@ inline handicap::RaceSetup raceThreeSetup(int system, double coefficient = 1) {
     return s;
 }
 
-inline QByteArray crlf(const std::vector<std::string>& lines) {
-    QByteArray out;
-    for (const auto& l : lines) out += QByteArray::fromStdString(l) + "\r\n";
-    return out;
-}
-
 // A line of texts placed at 1-based columns.
 inline std::string placed(const std::vector<std::pair<int, std::string>>& items) {
-    std::string line;
-    for (const auto& [col, text] : items) {
-        line.resize(std::max(line.size(), static_cast<std::size_t>(col - 1)), ' ');
-        line += text;
-    }
+    ColumnLine line;
+    for (const auto& [col, text] : items) line.at(col, text);
     return line;
 }
 
@@ -114,30 +96,6 @@ inline std::string shortRow(int place, const BoatRec& b, const std::string& code
                    {57, b.skipperName},
                    {99, code},
                    {123, points}});
-}
-
-// A printed page as lines: items of one height, laid at their columns.
-struct PaperLine {
-    std::string text;
-    double size = 0;
-};
-inline std::vector<PaperLine> paperLines(const PrintedPage& page) {
-    std::map<double, std::vector<const PrintedItem*>> byY;
-    for (const auto& item : page.items) byY[item.y].push_back(&item);
-    std::vector<PaperLine> out;
-    for (auto& [y, items] : byY) {
-        std::sort(items.begin(), items.end(), [](auto* a, auto* b) { return a->x < b->x; });
-        PaperLine line;
-        for (const PrintedItem* item : items) {
-            const auto col = static_cast<std::size_t>(RecordingPrinter::columnOf(*item));
-            EXPECT_LE(line.text.size(), col - 1) << "items overlap at column " << col;
-            line.text.resize(std::max(line.text.size(), col - 1), ' ');
-            line.text += toCp1252(item->text);
-            line.size = item->font.size;
-        }
-        out.push_back(line);
-    }
-    return out;
 }
 
 // Lines of a page after its first column block (the second rule of ruleLength "=").
@@ -198,12 +156,5 @@ struct RaceRun {
     const Profile& profile;
     std::string path;
 };
-
-inline bool fileHeldOpen(const QString& path) {
-    const QString target = QFileInfo(path).canonicalFilePath();
-    for (const QFileInfo& fd : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::Files | QDir::System))
-        if (fd.symLinkTarget() == target) return true;
-    return false;
-}
 
 }  // namespace ranking_fixture
