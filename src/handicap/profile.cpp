@@ -21,6 +21,12 @@ void fillAreas(Profile& p) {
     // -- race classification and race chooser
     p.raceRanking = RaceRankingProfile::forBuild(p.build);
 
+    // -- participant lists and arrival sheet
+    p.lists = ListTexts::forBuild(p.build);
+
+    // -- boat view
+    p.boatView = BoatViewTexts::forBuild(p.build);
+
     // -- end of areas
 }
 }  // namespace

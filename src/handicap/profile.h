@@ -14,6 +14,8 @@
 #include "handicap/arrival_texts.h"
 #include "handicap/boat_entry_texts.h"
 #include "handicap/event_texts.h"
+#include "handicap/lists/list_texts.h"
+#include "handicap/boats/boat_view_texts.h"
 #include "handicap/race_ranking_profile.h"
 
 namespace ondara::handicap {
@@ -70,6 +72,12 @@ struct Profile {
 
     // -- race classification and race chooser
     RaceRankingProfile raceRanking;
+
+    // -- participant lists and arrival sheet
+    ListTexts lists;
+
+    // -- boat view
+    BoatViewTexts boatView;
 
     // -- end of areas
 

@@ -26,6 +26,12 @@
 #include "handicap/form11.h"
 #include "ui_common/banner.h"
 
+// -- participant lists and arrival sheet
+#include "handicap/lists/form6.h"
+#include "handicap/lists/form7.h"
+
+// -- boat view
+
 // -- end of areas
 
 namespace ondara::handicap {
@@ -68,6 +74,12 @@ void HandicapApp::registerWindows() {
     windows_.add(QStringLiteral("Form12"), [] {
         return new ui::Banner(QStringLiteral("Form12"), QStringLiteral("ELABORAZIONE IN CORSO ATTENDERE...."));
     });
+
+    // -- participant lists and arrival sheet
+    windows_.add(QStringLiteral("Form7"), [this] { return new Form7(*this); });
+    windows_.add(QStringLiteral("Form6"), [this] { return new Form6(*this); });
+
+    // -- boat view
 
     // -- end of areas
 }

@@ -5,11 +5,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <map>
 
 #include "archive/text.h"
 #include "platform/cp1252.h"
 #include "support/harness.h"
+#include "support/printed_lines.h"
 
 using namespace ondara;
 using namespace ondara::testing;
@@ -106,30 +106,6 @@ std::vector<std::string> goldenFile() {
 QByteArray crlf(const std::vector<std::string>& lines) {
     QByteArray out;
     for (const auto& l : lines) out += QByteArray::fromStdString(l) + "\r\n";
-    return out;
-}
-
-// A printed page as lines: items of one height, laid at their columns.
-struct PaperLine {
-    std::string text;
-    double size = 0;
-};
-std::vector<PaperLine> paperLines(const PrintedPage& page) {
-    std::map<double, std::vector<const PrintedItem*>> byY;
-    for (const auto& item : page.items) byY[item.y].push_back(&item);
-    std::vector<PaperLine> out;
-    for (auto& [y, items] : byY) {
-        std::sort(items.begin(), items.end(), [](auto* a, auto* b) { return a->x < b->x; });
-        PaperLine line;
-        for (const PrintedItem* item : items) {
-            const auto col = static_cast<std::size_t>(RecordingPrinter::columnOf(*item));
-            EXPECT_LE(line.text.size(), col - 1) << "items overlap at column " << col;
-            line.text.resize(std::max(line.text.size(), col - 1), ' ');
-            line.text += toCp1252(item->text);
-            line.size = item->font.size;
-        }
-        out.push_back(line);
-    }
     return out;
 }
 
