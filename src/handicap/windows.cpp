@@ -31,6 +31,7 @@
 #include "handicap/lists/form7.h"
 
 // -- boat view
+#include "handicap/boats/form5.h"
 
 // -- end of areas
 
@@ -80,6 +81,8 @@ void HandicapApp::registerWindows() {
     windows_.add(QStringLiteral("Form6"), [this] { return new Form6(*this); });
 
     // -- boat view
+    windows_.add(QStringLiteral("Form5"), [this] { return new Form5(*this, false); });
+    windows_.add(QStringLiteral("Form25"), [this] { return new Form5(*this, true); });
 
     // -- end of areas
 }

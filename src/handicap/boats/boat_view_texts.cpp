@@ -4,13 +4,12 @@
 
 namespace ondara::handicap {
 
-namespace {
-const QString kPoint = QStringLiteral("Usa il punto non la virgola!");
-const QString kPointLong = QStringLiteral(
-    "Usa il punto non la virgola! E controlla che il computer sia impostato con i decimali separati dal punto.");
-}  // namespace
-
 BoatViewTexts BoatViewTexts::forBuild(Build build) {
+    // Built here, not as file statics: the profiles may be made while
+    // other files are still being initialised.
+    const QString kPoint = QStringLiteral("Usa il punto non la virgola!");
+    const QString kPointLong = QStringLiteral(
+        "Usa il punto non la virgola! E controlla che il computer sia impostato con i decimali separati dal punto.");
     BoatViewTexts t;
     BoatViewWindowTexts& f5 = t.form5;
     BoatViewWindowTexts& f25 = t.form25;
