@@ -25,9 +25,6 @@ BoatViewTexts BoatViewTexts::forBuild(Build build) {
     f5.captionOnChange = QStringLiteral("VISIONE E MODIFICA DATI       ");
     if (build == Build::TimeOnDistance) {
         t.ratingLabel = QStringLiteral("BSF/GPH-ILC");
-        t.ratingTypedWidth = 5;
-        t.ratingMin = 400;
-        t.ratingMax = 980;
         t.ratingError = QStringLiteral("ERRORE BSF/GPH-ILC");
         t.helpFile = "GUIDAD5.TXT";
         f5.noBoatFound = QStringLiteral("PRIMA CERCA UN NUMERO VELLICO ESISTENTE");
@@ -43,9 +40,6 @@ BoatViewTexts BoatViewTexts::forBuild(Build build) {
         f25.groupComma = kPoint;
     } else {
         t.ratingLabel = QStringLiteral("TCC");
-        t.ratingTypedWidth = 6;
-        t.ratingMin = 0.5;
-        t.ratingMax = 1.9;
         t.ratingError = QStringLiteral("ERRORE TCC");
         t.helpFile = "GUIDA5.TXT";
     }

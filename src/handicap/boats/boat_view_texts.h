@@ -23,10 +23,8 @@ struct BoatViewWindowTexts {
 };
 
 struct BoatViewTexts {
+    // The rating's typed width and accepted range are the boat entry's.
     QString ratingLabel;        // "TCC" / "BSF/GPH-ILC"
-    int ratingTypedWidth = 6;
-    double ratingMin = 0.5;
-    double ratingMax = 1.9;
     QString ratingError;        // "ERRORE TCC"
     std::string helpFile;       // GUIDA5.TXT in both windows
     QString captionAtLoad = QStringLiteral("VISIONE E MODIFICA DATI BARCHE           ");

@@ -57,7 +57,7 @@ Form5::Form5(HandicapApp& app, bool percentage)
     TXTIPO = ui::lineEdit(this, QStringLiteral("TXTIPO"), 10);
     TEXT3 = ui::lineEdit(this, QStringLiteral("TEXT3"), 17);
     Text4 = ui::lineEdit(this, QStringLiteral("Text4"), 5);
-    Text5 = ui::lineEdit(this, QStringLiteral("Text5"), t.ratingTypedWidth);
+    Text5 = ui::lineEdit(this, QStringLiteral("Text5"), app.profile().boatEntry.ratingTypedWidth);
     Text6 = ui::lineEdit(this, QStringLiteral("Text6"), 1);
     auto* key = new QHBoxLayout;
     key->addWidget(Text7);
@@ -283,7 +283,8 @@ void Form5::OK52_Click() {
     if (ui::boxBlank(TEXT1) || ui::boxBlank(Text7)) return refuse(kMissingKey, TEXT1);
     if (ui::boxBlank(TEXT2)) return refuse(kMissingYacht, TEXT2);
     const double rating = readNumber(text(Text5));
-    if (rating < t.ratingMin || rating > t.ratingMax) return refuse(t.ratingError, Text5);
+    const BoatEntryTexts& entry = app().profile().boatEntry;
+    if (rating < entry.ratingMin || rating > entry.ratingMax) return refuse(t.ratingError, Text5);
     const double group = readNumber(text(Text6));
     if (group > 9 || (group != 0 && group < 1)) return refuse(kBadGroup, Text6);
     if (keyChanged && kind_.reservedSail(text(TEXT1))) return refuse(app().profile().boatEntry.markerSail, TEXT1);
