@@ -17,6 +17,7 @@
 #include "handicap/lists/list_texts.h"
 #include "handicap/boats/boat_view_texts.h"
 #include "handicap/race_ranking_profile.h"
+#include "handicap/series/series_texts.h"
 
 namespace ondara::handicap {
 
@@ -72,6 +73,9 @@ struct Profile {
 
     // -- race classification and race chooser
     RaceRankingProfile raceRanking;
+
+    // -- series standings and final of two heats
+    SeriesTexts series;
 
     // -- participant lists and arrival sheet
     ListTexts lists;

@@ -5,24 +5,18 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <map>
 
 #include "archive/text.h"
 #include "platform/cp1252.h"
 #include "support/harness.h"
-#include "support/printed_lines.h"
+#include "support/report_checks.h"
 
 using namespace ondara;
 using namespace ondara::testing;
 using handicap::Profile;
 
 namespace {
-
-// The web files go into the current folder.
-struct CurrentFolder {
-    explicit CurrentFolder(const QString& path) : old(QDir::currentPath()) { QDir::setCurrent(path); }
-    ~CurrentFolder() { QDir::setCurrent(old); }
-    QString old;
-};
 
 BoatRec boat(const std::string& nation, const std::string& sail, const std::string& yacht,
              const std::string& skipper, int group, const std::string& rating, BoatCut cut = BoatCut::Cut6) {
@@ -103,12 +97,6 @@ std::vector<std::string> goldenFile() {
     return lines;
 }
 
-QByteArray crlf(const std::vector<std::string>& lines) {
-    QByteArray out;
-    for (const auto& l : lines) out += QByteArray::fromStdString(l) + "\r\n";
-    return out;
-}
-
 // Lines of a page from the first column block on (the rows that follow it).
 std::vector<std::string> rowsAfterColumnBlock(const PrintedPage& page) {
     std::vector<std::string> rows;
@@ -145,13 +133,6 @@ struct RaceRun {
     HandicapProgram prog;
     std::string path;
 };
-
-bool fileHeldOpen(const QString& path) {
-    const QString target = QFileInfo(path).canonicalFilePath();
-    for (const QFileInfo& fd : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::Files | QDir::System))
-        if (fd.symLinkTarget() == target) return true;
-    return false;
-}
 
 }  // namespace
 

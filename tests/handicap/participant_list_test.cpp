@@ -7,7 +7,7 @@
 #include "handicap/lists/participant_list.h"
 #include "platform/cp1252.h"
 #include "support/harness.h"
-#include "support/printed_lines.h"
+#include "support/report_checks.h"
 
 using namespace ondara;
 using namespace ondara::testing;
@@ -119,7 +119,7 @@ TEST(ParticipantListPrint, GroupsInOrderDeletedLeftOutEveryBoatCounted) {
         EXPECT_EQ(lines[0].size, 21);
         EXPECT_EQ(lines[1].text, std::string(19, ' ') + std::string(14, '='));
         const std::string club = padText("CIRCOLO VELICO ROMANO", 25), event = padText("TROFEO DI PRIMAVERA", 30);
-        EXPECT_EQ(lines[2].text, p->isTimeOnDistance() ? atColumn(event, 60, club) : club + "   " + event);
+        EXPECT_EQ(lines[2].text, p->isTimeOnDistance() ? ColumnLine().at(1, event).at(60, club).str() : club + "   " + event);
         EXPECT_EQ(lines[2].size, p->isTimeOnDistance() ? 14 : 13);
         EXPECT_EQ(lines[3].text, std::string(142, '='));
         EXPECT_EQ(lines[3].size, 10);
@@ -137,13 +137,14 @@ TEST(ParticipantListPrint, GroupsInOrderDeletedLeftOutEveryBoatCounted) {
         EXPECT_EQ(sailOf(rows[1]), "C");
         EXPECT_EQ(sailOf(rows[2]), "B");
         const BoatLayout& L = boatLayout(p->cut);
-        std::string row = atColumn("ITA C     ", 15, " 0 ");
-        row = atColumn(row, 20, padText("YACHT C", L.yachtWidth));
-        row = atColumn(row, 50, "FIRST 35  ");
-        row = atColumn(row, 70, "SKIPPER DI C LU");  // the skipper cut to 15
-        row = atColumn(row, 100, "CVR  ");
-        row = p->isTimeOnDistance() ? atColumn(row, 112, "650  ") : atColumn(atColumn(row, 111, "1.000 "), 120, "642.4");
-        EXPECT_EQ(rows[1], row);
+        ColumnLine row;
+        row.at(1, "ITA C     ").at(15, " 0 ").at(20, padText("YACHT C", L.yachtWidth)).at(50, "FIRST 35  ");
+        row.at(70, "SKIPPER DI C LU").at(100, "CVR  ");  // the skipper cut to 15
+        if (p->isTimeOnDistance())
+            row.at(112, "650  ");
+        else
+            row.at(111, "1.000 ").at(120, "642.4");
+        EXPECT_EQ(rows[1], row.str());
         EXPECT_EQ(rows[3], "   TOTALE IMBARCAZIONI   4 ");  // X counted though listed in no group
         EXPECT_EQ(rows[3].size(), 27u);
         EXPECT_NEAR(paperLines(run.jobs()[0].pages[0]).back().y - paperLines(run.jobs()[0].pages[0]).end()[-2].y,
@@ -238,12 +239,12 @@ TEST(ArrivalSheetPrint, TwentyEightBoatsAPageInCourierNew) {
         EXPECT_EQ(first[0].size, 24);
         EXPECT_EQ(first[1].text, std::string(12, ' ') + std::string(15, '='));
         EXPECT_EQ(first[2].text,
-                  atColumn(std::string(7, ' ') + padText("TROFEO DI PRIMAVERA", 35), 57, "ORA PARTENZA: ______"));
+                  ColumnLine().at(8, padText("TROFEO DI PRIMAVERA", 35)).at(57, "ORA PARTENZA: ______").str());
         EXPECT_EQ(first[2].size, 12);
         EXPECT_EQ(first[3].text, std::string(62, ' ') + "MIGLIA: _____");
         EXPECT_EQ(first[4].text, std::string(3, ' ') + std::string(85, '='));
         const std::string name = p->isTimeOnDistance() ? "NOME DI DICIASSET" : "NOME DI DICIASSE";
-        EXPECT_EQ(first[5].text, atColumn(atColumn("ITA 1     ", 12, name), 36, "________"));
+        EXPECT_EQ(first[5].text, ColumnLine().at(1, "ITA 1     ").at(12, name).at(36, "________").str());
         EXPECT_EQ(first[5].size, 20);
         for (const PrintedItem& item : run.jobs()[0].pages[0].items) {
             EXPECT_EQ(item.font.name, "COURIER NEW");
@@ -308,14 +309,15 @@ TEST(ParticipantListScreen, FirstPageFromTheMenuThenPagesOfTwentyThree) {
         // One boat line, column for column.
         const int first = leadingEmpty(lines) + 2;
         const BoatLayout& L = boatLayout(p->cut);
-        std::string row = atColumn("ITA 1     ", 13, " 0 ");
-        row = atColumn(row, 17, "FIRST 35  ");
-        row = atColumn(row, 33, padText("YACHT 1", L.yachtWidth));
-        row = atColumn(row, 58, padText("SKIPPER DI 1 LUNGO", L.skipperWidth));
-        row = atColumn(row, 85, "CVR  ");
-        row = dist ? atColumn(row, 96, "650  ") : atColumn(atColumn(row, 94, "1.000 "), 100, "642.4");
-        EXPECT_EQ(toCp1252(lines[first]), row);
-        std::string titles;
+        ColumnLine row;
+        row.at(1, "ITA 1     ").at(13, " 0 ").at(17, "FIRST 35  ").at(33, padText("YACHT 1", L.yachtWidth));
+        row.at(58, padText("SKIPPER DI 1 LUNGO", L.skipperWidth)).at(85, "CVR  ");
+        if (dist)
+            row.at(96, "650  ");
+        else
+            row.at(94, "1.000 ").at(100, "642.4");
+        EXPECT_EQ(toCp1252(lines[first]), row.str());
+        ColumnLine titles;
         const std::vector<std::pair<int, std::string>> heads =
             dist ? std::vector<std::pair<int, std::string>>{{1, "Num. Vel."}, {13, "Gr"}, {18, "Tipo"},
                                                             {33, "Nome Yacht"}, {58, "Nome Skipper/Timoniere"},
@@ -323,8 +325,8 @@ TEST(ParticipantListScreen, FirstPageFromTheMenuThenPagesOfTwentyThree) {
                  : std::vector<std::pair<int, std::string>>{{1, "NUM. VEL."}, {12, "GRUP"}, {19, " TIPO"},
                                                             {33, " NOME YACHT"}, {58, " NOME SKIPPER"},
                                                             {83, "CIRCOLO"}, {94, "TCC"}, {100, "BSF"}};
-        for (const auto& [column, text] : heads) titles = atColumn(titles, column, text);
-        EXPECT_EQ(toCp1252(head), titles);
+        for (const auto& [column, text] : heads) titles.at(column, text);
+        EXPECT_EQ(toCp1252(head), titles.str());
 
         run.prog.click("Form6", "OK61");
         lines = run.screen();
