@@ -365,6 +365,16 @@ TEST(ParticipantListScreen, AFullLastPageLeavesAvantiOnceMore) {
     EXPECT_FALSE(run.avanti());
 }
 
+TEST(ParticipantListScreen, CaptionFollowsTheArchiveOpened) {
+    ListRun run(numbered(3, 0));
+    run.openList();
+    const std::string other = run.inst.writeArchive("ALTRO.CHS", listHeader(), numbered(2, 0));
+    run.prog.platform.answerFile(QString::fromStdString(other));
+    run.prog.click("Form1", "apri1");
+    EXPECT_EQ(run.prog.window("Form6")->windowTitle(),
+              "ELENCO PARTECIPANTI          " + QString::fromStdString(other).toUpper());
+}
+
 TEST(ParticipantListScreen, OwnCursorWhateverOtherWindowsDoToRecPos) {
     std::vector<BoatRec> boats = numbered(30, 2);
     ListRun run(boats);

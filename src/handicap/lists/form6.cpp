@@ -76,7 +76,7 @@ void Form6::drawPage(int rows, int dashes) {
         avanti_->setEnabled(false);
         return;
     }
-    const ListPage p = nextListPage(scan, cursor_, rows);
+    const ListPage p = participantListPage(scan, cursor_, rows);
     for (const ScannedBoat* b : p.rows) drawListLine(page, t, b->rec);
     if (p.atEnd) avanti_->setEnabled(false);
 }

@@ -49,7 +49,7 @@ void printTitles(ui::ReportPage& page, const ListTexts& t) {
 
 }  // namespace
 
-ListPage nextListPage(const BoatScan& scan, ListCursor& cursor, int rows) {
+ListPage participantListPage(const BoatScan& scan, ListCursor& cursor, int rows) {
     ListPage page;
     for (int g = std::max(cursor.group, 0); g <= ListLastGroup; ++g) {
         for (const ScannedBoat& b : scan.records) {

@@ -23,8 +23,8 @@ constexpr int ListPageRows = 23;       // pages drawn by "pag. AVANTI" and "pag.
 
 // Where the next screen page goes on: ListGroup and the record within it.
 struct ListCursor {
-    int group = 0;
-    int recPos = 2;
+    int group = 0;   // ListGroup
+    int recPos = 2;  // the window's own record cursor, never the program-wide RecPos
 };
 
 struct ListPage {
@@ -33,10 +33,10 @@ struct ListPage {
     bool atEnd = false;
 };
 
-// The boats of the groups cursor.group..9, each group in record order,
+// ParticipantListPage: the boats of the groups cursor.group..9, each group in record order,
 // from record cursor.recPos on, until the page holds `rows` lines; the
 // cursor moves past the last boat drawn. The rows point into scan.
-ListPage nextListPage(const BoatScan& scan, ListCursor& cursor, int rows);
+ListPage participantListPage(const BoatScan& scan, ListCursor& cursor, int rows);
 
 // The titles and the dash line of a screen page, then its boat lines.
 void drawListHead(ui::ReportPage& page, const ListTexts& t, int dashes);
