@@ -45,7 +45,7 @@ struct RealReportFixture {
     ScriptedPlatform platform;
     RecordFile archive;
 
-    RealReportFixture() { platform.printerDevice.paperWidth = 4000; }
+    RealReportFixture() { platform.printerDevice.width = 4000; }
 
     void write(const RealEventHeader& h, const std::vector<RealBoatRec>& boats, bool withMarker = true) {
         archive.close();

@@ -3,6 +3,7 @@
 #include "archive/text.h"
 #include "handicap/bsf_equivalent.h"
 #include "handicap/handicap_app.h"
+#include "ui_common/arrival_sheet.h"
 #include "ui_common/banner.h"
 
 namespace ondara::handicap {
@@ -152,25 +153,15 @@ bool arrivalSheetPrint(HandicapApp& app) {
     if (!readList(app, paper, scan, false)) return false;
     const EventHeader& h = s.HeaderBuffer;
 
-    const platform::FontChoice sheet{QStringLiteral("COURIER NEW"), 24, false, false};
-    paper.printFontSetup(sheet);
-    paper.emptyLines(2);
-    paper.tabColumn(10).text(kTitle).endLine();
-    paper.tabColumn(13).text(std::string(15, '=')).endLine();
-    paper.fontStep(12 - 24);
-    paper.tabColumn(8).text(padText(h.eventName, 35)).tabColumn(57).text("ORA PARTENZA: ______").endLine();
-    paper.tabColumn(63).text("MIGLIA: _____").endLine();
-    paper.tabColumn(4).text(std::string(85, '=')).endLine();
-    paper.emptyLines(1);
-    paper.fontStep(20 - 24);
-    paper.setPageHead([](ui::ReportPage& p) { p.emptyLines(2); });
-    paper.startRows(ui::linesPerPageFor(ui::ReportKind::ArrivalSheet, app.profile().raceRanking.rule, 24));
-    for (const ScannedBoat* sb : scan.liveBoats()) {
-        const BoatRec& b = sb->rec;
-        paper.tabColumn(1).text(b.nation + " " + b.sailNumber).tabColumn(12).text(b.yachtName);
-        paper.tabColumn(36).text("________").endLine();
-        paper.pageBreakTestFirst();
-    }
+    std::vector<ui::ArrivalSheetRow> rows;
+    for (const ScannedBoat* sb : scan.liveBoats())
+        rows.push_back({sb->rec.nation + " " + sb->rec.sailNumber, sb->rec.yachtName});
+    ui::ArrivalSheetLayout layout;
+    layout.raceLines = [&h](ui::ReportPage& p) {
+        p.tabColumn(8).text(padText(h.eventName, 35)).tabColumn(57).text("ORA PARTENZA: ______").endLine();
+        p.tabColumn(63).text("MIGLIA: _____").endLine();
+    };
+    ui::printArrivalSheet(paper, layout, rows);
     paper.end();
     return true;
 }
