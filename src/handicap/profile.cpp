@@ -21,6 +21,9 @@ void fillAreas(Profile& p) {
     // -- race classification and race chooser
     p.raceRanking = RaceRankingProfile::forBuild(p.build);
 
+    // -- web export chain
+    p.web = WebTexts::forBuild(p.build);
+
     // -- end of areas
 }
 }  // namespace

@@ -26,6 +26,9 @@
 #include "handicap/form11.h"
 #include "ui_common/banner.h"
 
+// -- web export chain
+#include "handicap/web/form23.h"
+
 // -- end of areas
 
 namespace ondara::handicap {
@@ -68,6 +71,9 @@ void HandicapApp::registerWindows() {
     windows_.add(QStringLiteral("Form12"), [] {
         return new ui::Banner(QStringLiteral("Form12"), QStringLiteral("ELABORAZIONE IN CORSO ATTENDERE...."));
     });
+
+    // -- web export chain
+    windows_.add(QStringLiteral("Form23"), [this] { return new Form23(*this); });
 
     // -- end of areas
 }

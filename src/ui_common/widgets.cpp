@@ -55,6 +55,14 @@ QRadioButton* option(QWidget* parent, const QString& name, const QString& captio
     return b;
 }
 
+QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption) {
+    auto* b = new QCheckBox(caption, parent);
+    b->setObjectName(name);
+    if (!parent->layout()) new QVBoxLayout(parent);
+    parent->layout()->addWidget(b);
+    return b;
+}
+
 std::string boxText(const QLineEdit* box) { return toCp1252(box->text()); }
 
 bool boxBlank(const QLineEdit* box) { return box->text().trimmed().isEmpty(); }
