@@ -44,11 +44,9 @@ void StepChain::next() {
         if (st.window.isEmpty()) {
             working_ = true;
             const bool ok = !st.begin || st.begin();
+            if (!ok) fail();
             working_ = false;
-            if (!ok) {
-                fail();
-                return;
-            }
+            if (!ok) return;
             continue;
         }
         // The window opens after the handler that called us has returned,
@@ -88,6 +86,17 @@ void StepChain::stop(bool closeWindows) {
     if (!closeWindows) return;
     for (const QPointer<QWidget>& w : {waiting, failed})
         if (w && w->isVisible()) w->close();
+}
+
+void StepChain::reset() {
+    if (running()) {
+        stop(true);
+        return;
+    }
+    const QPointer<QWidget> failed = failedWindow_;
+    failedWindow_ = nullptr;
+    if (clearFlags_) clearFlags_();
+    if (failed && failed->isVisible()) failed->close();
 }
 
 void StepChain::fail() {

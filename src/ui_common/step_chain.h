@@ -58,6 +58,9 @@ public:
     // Ends the chain: every flag 0, the banner removed. closeWindows also
     // closes the waiting step's window and the window a failed step left.
     void stop(bool closeWindows);
+    // Before a new chain is chosen: a chain still running stops with its
+    // windows closed, a window a failed step left is closed; every flag 0.
+    void reset();
 
     // A step waits in its window (or is about to open it).
     bool running() const { return waiting_ || opening_ || working_; }

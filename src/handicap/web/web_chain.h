@@ -19,7 +19,7 @@ public:
     void fileWebSeguente() { chain_.next(); }
     // Form23's load: a chain still waiting at a step ends (its window
     // closes, the banner goes); every flag 0.
-    void reset() { chain_.stop(true); }
+    void reset() { chain_.reset(); }
     // The chain is opening, or waits in, this window: the window takes its
     // web mode when shown (the final of two heats has no mode of its own).
     bool isCurrentStep(const QString& window) const;

@@ -1,0 +1,478 @@
+// The export of the text files for the Internet: the choice in Form23, the
+// chain of report windows, its clean ends, and "webel.txt".
+#include <QFile>
+#include <QMenu>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "archive/text.h"
+#include "support/file_faults.h"
+#include "support/harness.h"
+
+using namespace ondara;
+using namespace ondara::testing;
+using handicap::Profile;
+
+namespace {
+
+const char* const kBoxes[] = {"elpart", "clgen", "clgr", "clpugen", "clpugr", "cl2manche"};
+
+// A line laid out by columns, as the file must hold it.
+struct Line {
+    Line& at(int column, const std::string& text) {
+        if (s.size() < static_cast<std::size_t>(column - 1)) s.resize(static_cast<std::size_t>(column - 1), ' ');
+        s += text;
+        return *this;
+    }
+    std::string s;
+};
+
+QByteArray crlf(const std::vector<std::string>& lines) {
+    QByteArray out;
+    for (const auto& l : lines) out += QByteArray::fromStdString(l) + "\r\n";
+    return out;
+}
+
+BoatRec boat(const std::string& nation, const std::string& sail, const std::string& yacht, const std::string& skipper,
+             int group, const std::string& rating, BoatCut cut) {
+    BoatRec b = makeBoat(nation, sail, yacht, rating, cut);
+    b.skipperName = padText(skipper, boatLayout(cut).skipperWidth);
+    b.boatType = padText("FIRST 35", 10);
+    b.club = padText("CVR", 5);
+    b.group = static_cast<std::int16_t>(group);
+    return b;
+}
+
+// Race 3 of 3: start 10:30:00, coefficient 1, penalties by places.
+EventHeader raceHeader(const std::string& name = "COPPA DEL GOLFO") {
+    EventHeader h = makeHeader(name, 3);
+    for (int r = 1; r <= 3; ++r) {
+        h.startHour[r] = 10;
+        h.startMinute[r] = 30;
+        h.raceMiles[r] = 10;
+        h.raceCoefficient[r] = "1   ";
+        h.raceDate[r] = padText("15/05/2026", 10);
+    }
+    return h;
+}
+
+std::vector<BoatRec> raceBoats(BoatCut cut) {
+    const bool tot = cut == BoatCut::Cut6;
+    std::vector<BoatRec> boats = {boat("ITA", "1", "ALBATROS", "ROSSI", 2, tot ? "1.000" : "600.5", cut),
+                                  boat("ITA", "9", "GONE", "X", 1, tot ? "1.000" : "600.0", cut),
+                                  boat("FRA", "22", "BORA", "DUPONT", 0, tot ? "0.175" : "612.0", cut)};
+    boats[1].sailNumber = DeletedMarkerSail;
+    for (BoatRec& b : boats)
+        for (int r = 1; r <= 3; ++r) {
+            b.finishHour[r] = 12;
+            b.finishMinute[r] = static_cast<std::int16_t>(r * 5 + b.group);
+        }
+    return boats;
+}
+
+bool flagsClear(HandicapProgram& prog) {
+    const auto& s = prog.state();
+    return s.WebList == 0 && s.WebRace == 0 && s.WebRaceGroups == 0 && s.WebSeries == 0 && s.WebSeriesGroups == 0 &&
+           s.WebTwoHeats == 0;
+}
+
+struct WebRun {
+    explicit WebRun(const Profile& p = Profile::timeOnTime(), const EventHeader& h = raceHeader(),
+                    std::vector<BoatRec> boats = {})
+        : prog(inst, p) {
+        if (boats.empty()) boats = raceBoats(p.cut);
+        path = inst.writeArchive(p.defaultArchive, h, boats, p.cut);
+        EXPECT_TRUE(prog.start());
+    }
+    void openChoice() { prog.click("Form1", "webpag"); }
+    // The calls queued after a click, and those they queue in turn (the
+    // chain opens its next window once the report's own end has run).
+    static void pending() {
+        for (int i = 0; i < 3; ++i) HandicapProgram::runPending();
+    }
+    // File > "C&rea file per Internet", the boxes ticked, OK.
+    void choose(std::initializer_list<const char*> boxes) {
+        openChoice();
+        for (const char* b : boxes) prog.click("Form23", b);
+        prog.click("Form23", "ok");
+        pending();
+    }
+    // The race chooser's OK with a race number.
+    void race(int r) {
+        prog.setText("Form11", "TXTNUM", QString::number(r));
+        prog.click("Form11", "OK111");
+        WebRun::pending();
+    }
+    QString caption(const char* window) {
+        QWidget* w = prog.window(QString::fromLatin1(window));
+        return w ? w->windowTitle() : QString();
+    }
+    bool has(const std::string& name) const { return QFile::exists(QString::fromStdString(cwd.file(name))); }
+    QByteArray bytes(const std::string& name) const { return fileBytes(cwd.file(name)); }
+
+    TempCurrentFolder cwd;
+    TempInstall inst;
+    HandicapProgram prog;
+    std::string path;
+};
+
+// The golden "webel.txt": the header lines, then ITA 1 and FRA 22 in record
+// order (the deleted boat between them left out).
+std::vector<std::string> goldenList(bool timeOnTime) {
+    std::vector<std::string> lines = {
+        Line().at(30, padText("COPPA DEL GOLFO", 30)).s,
+        Line().at(30, "ELENCO PARTECIPANTI").s,
+        Line().at(30, std::string(19, '-')).s,
+        "",
+    };
+    Line head;
+    head.at(1, "Num vel.").at(10, "Grup").at(15, " Tipo").at(26, " Nome scafo").at(44, "Nome skipper").at(61, "Circolo");
+    if (timeOnTime)
+        head.at(71, "TCC").at(77, "BSF");
+    else
+        head.at(71, "BSF/GPH-ILC");
+    lines.push_back(head.s);
+    lines.push_back(std::string(79, '-'));
+    lines.push_back("");
+    const int yw = timeOnTime ? 16 : 17;
+    const int rw = timeOnTime ? 6 : 5;
+    Line ita;
+    ita.at(1, "ITA 1     ").at(11, " 2 ").at(15, padText("FIRST 35", 10)).at(26, padText("ALBATROS", yw));
+    ita.at(44, padText("ROSSI", yw)).at(62, "CVR  ").at(70, padText(timeOnTime ? "1.000" : "600.5", rw));
+    if (timeOnTime) ita.at(76, "642.4");
+    Line fra;
+    fra.at(1, "FRA 22    ").at(11, " 0 ").at(15, padText("FIRST 35", 10)).at(26, padText("BORA", yw));
+    // A rating of 0.175 has no equivalent: its field stays empty.
+    fra.at(44, padText("DUPONT", yw)).at(62, "CVR  ").at(70, padText(timeOnTime ? "0.175" : "612.0", rw));
+    lines.push_back(ita.s);
+    lines.push_back(fra.s);
+    return lines;
+}
+
+}  // namespace
+
+TEST(WebChoice, CaptionsAndBoxesOfBothBuilds) {
+    const QStringList captions = {" Elenco partecipanti  (webel.txt)",
+                                  "Classifica regata in generale  (webcl.txt)",
+                                  "Classifica regata per gruppi  (webclc.txt)",
+                                  "Classifica finale a punti in generale  (webpt.txt)",
+                                  "Classifica finale a punti per gruppi  (webpct.txt)",
+                                  "Classifica finale di 2 manche  (web2m.txt-web2mc.txt)"};
+    struct Case {
+        const Profile& profile;
+        const char* caption;
+        const char* frame;
+    };
+    for (const Case& c : {Case{Profile::timeOnTime(), "CREA FILE PER INTERNET", "Scegli i file per internet"},
+                          Case{Profile::timeOnDistance(), "FILE  PER  INTERNET", "Scegli  i file che vuoi creare"}}) {
+        SCOPED_TRACE(c.caption);
+        WebRun run(c.profile);
+        run.openChoice();
+        EXPECT_EQ(run.caption("Form23"), QString::fromLatin1(c.caption));
+        auto* frame = run.prog.control<QGroupBox>("Form23", "Frame3D1");
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->title(), QString::fromLatin1(c.frame));
+        for (int i = 0; i < 6; ++i) {
+            auto* box = frame->findChild<QCheckBox*>(QString::fromLatin1(kBoxes[i]));
+            ASSERT_NE(box, nullptr) << kBoxes[i];
+            EXPECT_EQ(box->text(), captions[i]);
+            EXPECT_FALSE(box->isChecked());
+        }
+        EXPECT_EQ(run.prog.text("Form23", "ok"), "OK");
+        EXPECT_EQ(run.prog.text("Form23", "esci"), "ESCI");
+    }
+}
+
+TEST(WebChoice, NothingTickedSaysSoAndStays) {
+    WebRun run;
+    run.prog.state().WebRace = 1;  // left by nothing: the load clears every flag
+    run.openChoice();
+    EXPECT_TRUE(flagsClear(run.prog));
+    run.prog.click("Form23", "ok");
+    WebRun::pending();
+    EXPECT_EQ(run.prog.platform.messageTexts(), QStringList{"SCEGLERE ALMENO UNA ALTERNATIVA"});
+    EXPECT_NE(run.prog.window("Form23"), nullptr);
+    EXPECT_EQ(run.prog.window("Form12"), nullptr);
+    EXPECT_TRUE(flagsClear(run.prog));
+    EXPECT_FALSE(run.has("webel.txt"));
+}
+
+TEST(WebChoice, EsciRemovesTheBannerInOndadistOnly) {
+    for (const Profile* p : {&Profile::timeOnTime(), &Profile::timeOnDistance()}) {
+        WebRun run(*p);
+        run.prog.app().showWindow(QStringLiteral("Form12"));
+        run.openChoice();
+        run.prog.click("Form23", "esci");
+        WebRun::pending();
+        EXPECT_EQ(run.prog.window("Form23"), nullptr);
+        EXPECT_EQ(run.prog.window("Form12") == nullptr, p->isTimeOnDistance()) << p->programName.toStdString();
+    }
+}
+
+TEST(WebList, OnlyTheListIsWrittenAtOnceInBothBuilds) {
+    for (const Profile* p : {&Profile::timeOnTime(), &Profile::timeOnDistance()}) {
+        SCOPED_TRACE(p->programName.toStdString());
+        WebRun run(*p);
+        run.prog.state().RecPos = 5;
+        run.choose({"elpart"});
+        EXPECT_TRUE(run.prog.platform.messages.empty()) << run.prog.platform.lastMessage().toStdString();
+        EXPECT_EQ(run.bytes("webel.txt"), crlf(goldenList(!p->isTimeOnDistance())));
+        // No step window, the banner and the choice gone, the cursor untouched.
+        for (const char* w : {"Form11", "Form12", "Form13", "Form17", "Form23"})
+            EXPECT_EQ(run.prog.window(QString::fromLatin1(w)), nullptr) << w;
+        EXPECT_TRUE(flagsClear(run.prog));
+        EXPECT_EQ(run.prog.state().RecPos, 5);
+    }
+}
+
+TEST(WebList, TakesTheEventNameOnDiskAfterTheGate) {
+    WebRun run;
+    run.openChoice();  // the gate read "COPPA DEL GOLFO"
+    ASSERT_EQ(run.prog.state().HeaderBuffer.eventName, padText("COPPA DEL GOLFO", 30));
+    {
+        RecordFile f;
+        ASSERT_TRUE(f.open(run.path, RecordLength));
+        ASSERT_TRUE(f.write(1, raceHeader("TROFEO NUOVO").encode()));
+    }
+    run.prog.click("Form23", "elpart");
+    run.prog.click("Form23", "ok");
+    WebRun::pending();
+    const QList<QByteArray> lines = run.bytes("webel.txt").split('\n');
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines[0], QByteArray::fromStdString(Line().at(30, padText("TROFEO NUOVO", 30)).s + "\r"));
+}
+
+TEST(WebList, AnArchiveWithoutRecordOneStopsTheChain) {
+    WebRun run;
+    run.openChoice();
+    // Emptied after the gate.
+    ASSERT_EQ(::truncate(run.path.c_str(), 0), 0);
+    run.prog.click("Form23", "elpart");
+    run.prog.click("Form23", "clgen");
+    run.prog.click("Form23", "ok");
+    WebRun::pending();
+    EXPECT_EQ(run.prog.platform.messageTexts(), QStringList{"L' archivio barche e' vuoto"});
+    EXPECT_EQ(run.prog.window("Form11"), nullptr);
+    EXPECT_EQ(run.prog.window("Form12"), nullptr);
+    EXPECT_TRUE(flagsClear(run.prog));
+}
+
+TEST(WebChain, ListThenGeneralClassification) {
+    for (const Profile* p : {&Profile::timeOnTime(), &Profile::timeOnDistance()}) {
+        SCOPED_TRACE(p->programName.toStdString());
+        WebRun run(*p);
+        run.choose({"elpart", "clgen"});
+        EXPECT_TRUE(run.has("webel.txt"));
+        // The step's window is open in its web mode, its flag already 0.
+        ASSERT_NE(run.prog.window("Form11"), nullptr);
+        EXPECT_EQ(run.caption("Form11"), "CLASSIFICA IN GENERALE");
+        EXPECT_EQ(run.prog.state().RankingMode, 11);
+        EXPECT_EQ(run.prog.state().WebRace, 0);
+        EXPECT_NE(run.prog.window("Form12"), nullptr);
+        run.race(3);
+        EXPECT_TRUE(run.prog.platform.messages.empty()) << run.prog.platform.lastMessage().toStdString();
+        EXPECT_FALSE(run.bytes("webcl3.txt").isEmpty());
+        EXPECT_TRUE(run.prog.platform.printerDevice.jobs.empty());
+        EXPECT_EQ(run.prog.window("Form11"), nullptr);
+        EXPECT_EQ(run.prog.window("Form12"), nullptr);
+        EXPECT_TRUE(flagsClear(run.prog));
+    }
+}
+
+TEST(WebChain, AStepWindowClosedEndsTheChain) {
+    struct Case {
+        const char* what;
+        std::function<void(WebRun&)> leave;
+    };
+    const std::vector<Case> cases = {
+        {"ESCI of Form11", [](WebRun& r) { r.prog.click("Form11", "OK113"); }},
+        {"close box of Form11", [](WebRun& r) { r.prog.window("Form11")->close(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WebRun run;
+        run.choose({"clgen", "clgr", "clpugen", "clpugr", "cl2manche"});
+        ASSERT_NE(run.prog.window("Form11"), nullptr);
+        c.leave(run);
+        WebRun::pending();
+        EXPECT_TRUE(flagsClear(run.prog));
+        EXPECT_EQ(run.prog.window("Form12"), nullptr);
+        // No later step opens, now or after.
+        WebRun::pending();
+        for (const char* w : {"Form11", "Form13", "Form17"})
+            EXPECT_EQ(run.prog.window(QString::fromLatin1(w)), nullptr) << w;
+        EXPECT_TRUE(run.prog.platform.messages.empty()) << run.prog.platform.lastMessage().toStdString();
+        EXPECT_FALSE(run.has("webcl3.txt"));
+    }
+}
+
+TEST(WebChain, ARefusedReportKeepsItsStepPending) {
+    WebRun run;
+    run.choose({"clgen", "clgr"});
+    run.prog.state().PrintFont.name.clear();
+    run.race(3);
+    EXPECT_EQ(run.prog.platform.messageTexts(), QStringList{"NON E' IMPOSTATO NESSUN TIPO CARATTERE"});
+    ASSERT_NE(run.prog.window("Form11"), nullptr);
+    EXPECT_EQ(run.prog.state().WebRaceGroups, 1);
+    // A font chosen, OK again: the file, then the next step.
+    run.prog.platform.clearMessages();
+    run.prog.state().PrintFont.name = QStringLiteral("TIMES NEW ROMAN");
+    run.race(3);
+    EXPECT_FALSE(run.bytes("webcl3.txt").isEmpty());
+    ASSERT_NE(run.prog.window("Form11"), nullptr);
+    EXPECT_EQ(run.caption("Form11"), "CLASSIFICA PER GRUPPI");
+    EXPECT_EQ(run.prog.state().RankingMode, 12);
+    EXPECT_EQ(run.prog.state().WebRaceGroups, 0);
+}
+
+TEST(WebChain, AFailingListStopsTheChain) {
+    struct Case {
+        const char* what;
+        std::function<void(WebRun&)> fault;
+        std::string named;  // the file the message names
+    };
+    int pipeFds[2] = {-1, -1};
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    const std::string pipePath = "/proc/self/fd/" + std::to_string(pipeFds[1]);
+    const std::vector<Case> cases = {
+        {"a folder in its place", [](WebRun& r) { ASSERT_TRUE(QDir(r.cwd.path()).mkdir("webel.txt")); }, "webel.txt"},
+        {"an unreadable archive",
+         [&](WebRun& r) { ASSERT_TRUE(r.prog.state().archive.open(pipePath, RecordLength)); }, pipePath},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WebRun run;
+        run.openChoice();
+        c.fault(run);
+        run.prog.click("Form23", "elpart");
+        run.prog.click("Form23", "clgen");
+        run.prog.click("Form23", "ok");
+        WebRun::pending();
+        ASSERT_EQ(run.prog.platform.messages.size(), 1u) << run.prog.platform.messageTexts().join('|').toStdString();
+        EXPECT_TRUE(run.prog.platform.lastMessage().startsWith(
+            QStringLiteral("Errore sul file\n") + QString::fromStdString(c.named)))
+            << run.prog.platform.lastMessage().toStdString();
+        EXPECT_EQ(run.prog.window("Form11"), nullptr);
+        EXPECT_EQ(run.prog.window("Form12"), nullptr);
+        EXPECT_TRUE(flagsClear(run.prog));
+    }
+    ::close(pipeFds[0]);
+    ::close(pipeFds[1]);
+}
+
+TEST(WebChain, AListWriteFailingHalfWayStopsTheChain) {
+    std::vector<BoatRec> boats;
+    for (int i = 1; i <= 40; ++i) boats.push_back(boat("ITA", std::to_string(i), "Y", "S", 0, "1.000", BoatCut::Cut6));
+    WebRun run(Profile::timeOnTime(), raceHeader(), boats);
+    run.openChoice();
+    run.prog.click("Form23", "elpart");
+    run.prog.click("Form23", "clgen");
+    {
+        FileSizeLimit limit(1000);
+        ASSERT_TRUE(limit.ok);
+        run.prog.click("Form23", "ok");
+    }
+    WebRun::pending();
+    ASSERT_EQ(run.prog.platform.messages.size(), 1u);
+    EXPECT_TRUE(run.prog.platform.lastMessage().startsWith("Errore sul file\nwebel.txt"));
+    EXPECT_EQ(run.prog.window("Form11"), nullptr);
+    EXPECT_EQ(run.prog.window("Form12"), nullptr);
+    EXPECT_TRUE(flagsClear(run.prog));
+}
+
+TEST(WebChain, AFailingReportStopsTheChainAndItsOkTriesTheFileAgain) {
+    struct Case {
+        const char* what;
+        bool folder;  // else the archive's writes fail
+        std::string named;
+    };
+    for (const Case& c : {Case{"a folder named webcl3.txt", true, "webcl3.txt"},
+                          Case{"the archive cannot be written", false, ""}}) {
+        SCOPED_TRACE(c.what);
+        WebRun run;
+        run.choose({"elpart", "clgen", "clgr"});
+        ASSERT_NE(run.prog.window("Form11"), nullptr);
+        if (c.folder) {
+            ASSERT_TRUE(QDir(run.cwd.path()).mkdir("webcl3.txt"));
+            run.race(3);
+        } else {
+            FileSizeLimit limit(RecordLength + 1);
+            ASSERT_TRUE(limit.ok);
+            run.race(3);
+        }
+        ASSERT_EQ(run.prog.platform.messages.size(), 1u);
+        const std::string named = c.folder ? c.named : run.path;
+        EXPECT_TRUE(run.prog.platform.lastMessage().startsWith(QStringLiteral("Errore sul file\n") +
+                                                               QString::fromStdString(named)))
+            << run.prog.platform.lastMessage().toStdString();
+        EXPECT_TRUE(flagsClear(run.prog));
+        EXPECT_EQ(run.prog.window("Form12"), nullptr);
+        EXPECT_TRUE(run.has("webel.txt"));  // the earlier file stays
+        // The window stays as the report left it; nothing later opens.
+        ASSERT_NE(run.prog.window("Form11"), nullptr);
+        EXPECT_EQ(run.caption("Form11"), "CLASSIFICA IN GENERALE");
+        // Put right, OK again: that file is made, and the chain does not resume.
+        if (c.folder) {
+            ASSERT_TRUE(QDir(run.cwd.path()).rmdir("webcl3.txt"));
+        }
+        run.prog.platform.clearMessages();
+        run.race(3);
+        EXPECT_TRUE(run.prog.platform.messages.empty()) << run.prog.platform.lastMessage().toStdString();
+        EXPECT_FALSE(run.bytes("webcl3.txt").isEmpty());
+        WebRun::pending();
+        EXPECT_EQ(run.prog.window("Form11"), nullptr);
+        EXPECT_FALSE(run.has("webclc3.txt"));
+    }
+}
+
+TEST(WebChain, TheMainMenuTakingTheWaitingChooserEndsTheChain) {
+    WebRun run;
+    run.choose({"clgen", "clgr"});
+    ASSERT_EQ(run.caption("Form11"), "CLASSIFICA IN GENERALE");
+    run.prog.click("Form1", "Label4");  // "STAMPA CLASSIFICA GENERALE"
+    WebRun::pending();
+    EXPECT_TRUE(flagsClear(run.prog));
+    EXPECT_EQ(run.prog.window("Form12"), nullptr);
+    ASSERT_NE(run.prog.window("Form11"), nullptr);
+    EXPECT_EQ(run.prog.state().RankingMode, 1);
+    run.race(3);
+    EXPECT_EQ(run.prog.platform.printerDevice.jobs.size(), 1u);
+    EXPECT_FALSE(run.has("webcl3.txt"));
+    WebRun::pending();
+    EXPECT_EQ(run.prog.window("Form11"), nullptr);
+}
+
+TEST(WebChain, ReopeningTheChoiceEndsAWaitingChain) {
+    WebRun run;
+    run.choose({"clgen", "clpugen"});
+    ASSERT_NE(run.prog.window("Form11"), nullptr);
+    run.openChoice();
+    WebRun::pending();
+    EXPECT_EQ(run.prog.window("Form11"), nullptr);
+    EXPECT_EQ(run.prog.window("Form12"), nullptr);
+    EXPECT_NE(run.prog.window("Form23"), nullptr);
+    EXPECT_TRUE(flagsClear(run.prog));
+}
+
+TEST(WebChain, ASecondChainReplacesOnlyItsOwnFiles) {
+    WebRun run;
+    run.choose({"elpart", "clgen"});
+    run.race(3);
+    ASSERT_TRUE(run.has("webcl3.txt"));
+    {
+        QFile f(QString::fromStdString(run.cwd.file("webcl3.txt")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("FIRST CHAIN");
+    }
+    {
+        RecordFile f;
+        ASSERT_TRUE(f.open(run.path, RecordLength));
+        ASSERT_TRUE(f.write(1, raceHeader("SECONDA").encode()));
+    }
+    run.choose({"elpart"});
+    EXPECT_TRUE(run.bytes("webel.txt").startsWith(QByteArray::fromStdString(Line().at(30, "SECONDA").s)));
+    EXPECT_EQ(run.bytes("webcl3.txt"), "FIRST CHAIN");
+    EXPECT_TRUE(flagsClear(run.prog));
+}
