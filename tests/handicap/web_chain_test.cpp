@@ -151,6 +151,13 @@ std::vector<std::string> goldenList(bool timeOnTime) {
     return lines;
 }
 
+// The chain is over: no step window, no banner, no flag left.
+void expectStopped(WebRun& run) {
+    for (const char* w : {"Form11", "Form12", "Form13", "Form17"})
+        EXPECT_EQ(run.prog.window(QString::fromLatin1(w)), nullptr) << w;
+    EXPECT_TRUE(flagsClear(run.prog));
+}
+
 }  // namespace
 
 TEST(WebChoice, CaptionsAndBoxesOfBothBuilds) {
@@ -254,9 +261,7 @@ TEST(WebList, AnArchiveWithoutRecordOneStopsTheChain) {
     run.prog.click("Form23", "ok");
     WebRun::pending();
     EXPECT_EQ(run.prog.platform.messageTexts(), QStringList{"L' archivio barche e' vuoto"});
-    EXPECT_EQ(run.prog.window("Form11"), nullptr);
-    EXPECT_EQ(run.prog.window("Form12"), nullptr);
-    EXPECT_TRUE(flagsClear(run.prog));
+    expectStopped(run);
 }
 
 TEST(WebChain, ListThenGeneralClassification) {
@@ -275,9 +280,7 @@ TEST(WebChain, ListThenGeneralClassification) {
         EXPECT_TRUE(run.prog.platform.messages.empty()) << run.prog.platform.lastMessage().toStdString();
         EXPECT_FALSE(run.bytes("webcl3.txt").isEmpty());
         EXPECT_TRUE(run.prog.platform.printerDevice.jobs.empty());
-        EXPECT_EQ(run.prog.window("Form11"), nullptr);
-        EXPECT_EQ(run.prog.window("Form12"), nullptr);
-        EXPECT_TRUE(flagsClear(run.prog));
+        expectStopped(run);
     }
 }
 
@@ -297,12 +300,7 @@ TEST(WebChain, AStepWindowClosedEndsTheChain) {
         ASSERT_NE(run.prog.window("Form11"), nullptr);
         c.leave(run);
         WebRun::pending();
-        EXPECT_TRUE(flagsClear(run.prog));
-        EXPECT_EQ(run.prog.window("Form12"), nullptr);
-        // No later step opens, now or after.
-        WebRun::pending();
-        for (const char* w : {"Form11", "Form13", "Form17"})
-            EXPECT_EQ(run.prog.window(QString::fromLatin1(w)), nullptr) << w;
+        expectStopped(run);
         EXPECT_TRUE(run.prog.platform.messages.empty()) << run.prog.platform.lastMessage().toStdString();
         EXPECT_FALSE(run.has("webcl3.txt"));
     }
@@ -332,54 +330,43 @@ TEST(WebChain, AFailingListStopsTheChain) {
         const char* what;
         std::function<void(WebRun&)> fault;
         std::string named;  // the file the message names
+        rlim_t sizeLimit;   // writes fail from this byte on; 0: no limit
     };
     int pipeFds[2] = {-1, -1};
     ASSERT_EQ(::pipe(pipeFds), 0);
     const std::string pipePath = "/proc/self/fd/" + std::to_string(pipeFds[1]);
     const std::vector<Case> cases = {
-        {"a folder in its place", [](WebRun& r) { ASSERT_TRUE(QDir(r.cwd.path()).mkdir("webel.txt")); }, "webel.txt"},
+        {"a folder in its place", [](WebRun& r) { ASSERT_TRUE(QDir(r.cwd.path()).mkdir("webel.txt")); }, "webel.txt",
+         0},
         {"an unreadable archive",
-         [&](WebRun& r) { ASSERT_TRUE(r.prog.state().archive.open(pipePath, RecordLength)); }, pipePath},
+         [&](WebRun& r) { ASSERT_TRUE(r.prog.state().archive.open(pipePath, RecordLength)); }, pipePath, 0},
+        {"a write failing half-way", [](WebRun&) {}, "webel.txt", 1000},
     };
+    std::vector<BoatRec> boats;
+    for (int i = 1; i <= 40; ++i) boats.push_back(boat("ITA", std::to_string(i), "Y", "S", 0, "1.000", BoatCut::Cut6));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        WebRun run;
+        WebRun run(Profile::timeOnTime(), raceHeader(), boats);
         run.openChoice();
         c.fault(run);
         run.prog.click("Form23", "elpart");
         run.prog.click("Form23", "clgen");
-        run.prog.click("Form23", "ok");
+        if (c.sizeLimit) {
+            FileSizeLimit limit(c.sizeLimit);
+            ASSERT_TRUE(limit.ok);
+            run.prog.click("Form23", "ok");
+        } else {
+            run.prog.click("Form23", "ok");
+        }
         WebRun::pending();
         ASSERT_EQ(run.prog.platform.messages.size(), 1u) << run.prog.platform.messageTexts().join('|').toStdString();
         EXPECT_TRUE(run.prog.platform.lastMessage().startsWith(
             QStringLiteral("Errore sul file\n") + QString::fromStdString(c.named)))
             << run.prog.platform.lastMessage().toStdString();
-        EXPECT_EQ(run.prog.window("Form11"), nullptr);
-        EXPECT_EQ(run.prog.window("Form12"), nullptr);
-        EXPECT_TRUE(flagsClear(run.prog));
+        expectStopped(run);
     }
     ::close(pipeFds[0]);
     ::close(pipeFds[1]);
-}
-
-TEST(WebChain, AListWriteFailingHalfWayStopsTheChain) {
-    std::vector<BoatRec> boats;
-    for (int i = 1; i <= 40; ++i) boats.push_back(boat("ITA", std::to_string(i), "Y", "S", 0, "1.000", BoatCut::Cut6));
-    WebRun run(Profile::timeOnTime(), raceHeader(), boats);
-    run.openChoice();
-    run.prog.click("Form23", "elpart");
-    run.prog.click("Form23", "clgen");
-    {
-        FileSizeLimit limit(1000);
-        ASSERT_TRUE(limit.ok);
-        run.prog.click("Form23", "ok");
-    }
-    WebRun::pending();
-    ASSERT_EQ(run.prog.platform.messages.size(), 1u);
-    EXPECT_TRUE(run.prog.platform.lastMessage().startsWith("Errore sul file\nwebel.txt"));
-    EXPECT_EQ(run.prog.window("Form11"), nullptr);
-    EXPECT_EQ(run.prog.window("Form12"), nullptr);
-    EXPECT_TRUE(flagsClear(run.prog));
 }
 
 TEST(WebChain, AFailingReportStopsTheChainAndItsOkTriesTheFileAgain) {
