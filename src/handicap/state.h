@@ -59,6 +59,11 @@ struct HandicapState {
     // goes on. The application installs the chain here.
     std::function<void()> FileWebSeguente;
 
+    // -- series standings and final of two heats
+    int Discards = 0;       // the last accepted number of discards
+    std::string Heat1File;  // paths of the two heat archives, empty: not chosen
+    std::string Heat2File;
+
     // -- web export chain
     // 1: the file is still to be made in this chain; 0: not wanted, done, or
     // no chain running (every end of a chain clears them all).

@@ -26,6 +26,10 @@
 #include "handicap/form11.h"
 #include "ui_common/banner.h"
 
+// -- series standings and final of two heats
+#include "handicap/series/form13.h"
+#include "handicap/series/form17.h"
+
 // -- web export chain
 #include "handicap/web/form23.h"
 
@@ -71,6 +75,10 @@ void HandicapApp::registerWindows() {
     windows_.add(QStringLiteral("Form12"), [] {
         return new ui::Banner(QStringLiteral("Form12"), QStringLiteral("ELABORAZIONE IN CORSO ATTENDERE...."));
     });
+
+    // -- series standings and final of two heats
+    windows_.add(QStringLiteral("Form13"), [this] { return new Form13(*this); });
+    windows_.add(QStringLiteral("Form17"), [this] { return new Form17(*this); });
 
     // -- web export chain
     windows_.add(QStringLiteral("Form23"), [this] { return new Form23(*this); });

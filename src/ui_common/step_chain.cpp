@@ -73,6 +73,7 @@ void StepChain::openStep(int index, int serial) {
         endChain();
         return;
     }
+    if (w == failedWindow_) failedWindow_ = nullptr;
     current_ = index;
     waiting_ = true;
     watch(w);
