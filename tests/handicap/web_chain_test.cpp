@@ -93,7 +93,7 @@ struct WebRun {
         for (int i = 0; i < 3; ++i) HandicapProgram::runPending();
     }
     // File > "C&rea file per Internet", the boxes ticked, OK.
-    void choose(std::initializer_list<const char*> boxes) {
+    void choose(const std::vector<const char*>& boxes) {
         openChoice();
         for (const char* b : boxes) prog.click("Form23", b);
         prog.click("Form23", "ok");
@@ -104,6 +104,25 @@ struct WebRun {
         prog.setText("Form11", "TXTNUM", QString::number(r));
         prog.click("Form11", "OK111");
         WebRun::pending();
+    }
+    // The discards window's OK with a number of discards.
+    void discards(int n) {
+        prog.setText("Form13", "TXTSCARTI", QString::number(n));
+        prog.click("Form13", "OK131");
+        pending();
+    }
+    // The final's two heat archives chosen (copies of the open archive).
+    void chooseHeats() {
+        const Profile& p = prog.app().profile();
+        const std::string ext = p.extension.toStdString();
+        const QByteArray bytes = fileBytes(path);
+        for (const std::string& name : {"M1." + ext, "M2." + ext}) {
+            QFile f(QString::fromStdString(inst.pathOf(name, p)));
+            EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+            prog.platform.answerFile(QString::fromStdString(inst.pathOf(name, p)));
+        }
+        prog.click("Form17", "manche1");
     }
     QString caption(const char* window) {
         QWidget* w = prog.window(QString::fromLatin1(window));
@@ -284,25 +303,85 @@ TEST(WebChain, ListThenGeneralClassification) {
     }
 }
 
+TEST(WebChain, EveryStepThroughTheRealReports) {
+    for (const Profile* p : {&Profile::timeOnTime(), &Profile::timeOnDistance()}) {
+        SCOPED_TRACE(p->programName.toStdString());
+        WebRun run(*p);
+        auto& s = run.prog.state();
+        run.choose({"elpart", "clgen", "clpugen", "clpugr", "cl2manche"});
+        EXPECT_TRUE(run.has("webel.txt"));
+        ASSERT_NE(run.prog.window("Form11"), nullptr);
+        EXPECT_EQ(s.RankingMode, 11);
+        EXPECT_EQ(s.WebRace, 0);
+        run.race(3);
+        EXPECT_TRUE(run.has("webcl3.txt"));
+
+        ASSERT_NE(run.prog.window("Form13"), nullptr);
+        EXPECT_EQ(run.caption("Form13"), "N. SCARTI CLASSIFICA IN GENERALE");
+        EXPECT_EQ(s.SeriesMode, 11);
+        EXPECT_EQ(s.WebSeries, 0);
+        EXPECT_EQ(s.WebSeriesGroups, 1);
+        run.discards(0);
+        EXPECT_FALSE(run.bytes("webpt.txt").isEmpty());
+
+        ASSERT_NE(run.prog.window("Form13"), nullptr);
+        EXPECT_EQ(run.caption("Form13"), "N. SCARTI CLASSIFICA A GRUPPI");
+        EXPECT_EQ(s.SeriesMode, 12);
+        EXPECT_EQ(s.WebSeriesGroups, 0);
+        run.discards(1);
+        EXPECT_FALSE(run.bytes("webpct.txt").isEmpty());
+
+        ASSERT_NE(run.prog.window("Form17"), nullptr);
+        EXPECT_EQ(s.WebTwoHeats, 1);
+        run.chooseHeats();
+        run.prog.click("Form17", "Command3D1");
+        run.prog.click("Form17", "Command3D2");
+        EXPECT_FALSE(run.bytes("web2m.txt").isEmpty());
+        EXPECT_FALSE(run.bytes("web2mc.txt").isEmpty());
+        EXPECT_EQ(s.WebTwoHeats, 1);  // until the final's exit
+        run.prog.click("Form17", "OK171");
+        WebRun::pending();
+
+        EXPECT_TRUE(run.prog.platform.messages.empty()) << run.prog.platform.messageTexts().join('|').toStdString();
+        EXPECT_TRUE(run.prog.platform.printerDevice.jobs.empty());
+        expectStopped(run);
+    }
+}
+
 TEST(WebChain, AStepWindowClosedEndsTheChain) {
     struct Case {
         const char* what;
+        std::vector<const char*> boxes;  // the first step is the window left
+        const char* window;
         std::function<void(WebRun&)> leave;
     };
     const std::vector<Case> cases = {
-        {"ESCI of Form11", [](WebRun& r) { r.prog.click("Form11", "OK113"); }},
-        {"close box of Form11", [](WebRun& r) { r.prog.window("Form11")->close(); }},
+        {"ESCI of Form11", {"clgen", "clgr", "clpugen", "cl2manche"}, "Form11",
+         [](WebRun& r) { r.prog.click("Form11", "OK113"); }},
+        {"close box of Form11", {"clgen", "clgr", "clpugen", "cl2manche"}, "Form11",
+         [](WebRun& r) { r.prog.window("Form11")->close(); }},
+        {"ESCI of Form13", {"clpugen", "clpugr", "cl2manche"}, "Form13",
+         [](WebRun& r) { r.prog.click("Form13", "OK132"); }},
+        {"close box of Form13", {"clpugen", "clpugr", "cl2manche"}, "Form13",
+         [](WebRun& r) { r.prog.window("Form13")->close(); }},
+        {"close box of Form17", {"cl2manche"}, "Form17", [](WebRun& r) { r.prog.window("Form17")->close(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         WebRun run;
-        run.choose({"clgen", "clgr", "clpugen", "clpugr", "cl2manche"});
-        ASSERT_NE(run.prog.window("Form11"), nullptr);
+        run.choose(c.boxes);
+        ASSERT_NE(run.prog.window(QString::fromLatin1(c.window)), nullptr);
         c.leave(run);
         WebRun::pending();
+        // Nothing pending, no banner, no later step.
         expectStopped(run);
         EXPECT_TRUE(run.prog.platform.messages.empty()) << run.prog.platform.lastMessage().toStdString();
-        EXPECT_FALSE(run.has("webcl3.txt"));
+        // The final opened from the main menu afterwards prints.
+        run.prog.click("Form1", "Label9");
+        run.chooseHeats();
+        run.prog.click("Form17", "Command3D1");
+        EXPECT_EQ(run.prog.platform.printerDevice.jobs.size(), 1u);
+        for (const char* f : {"webcl3.txt", "webpt.txt", "web2m.txt"}) EXPECT_FALSE(run.has(f)) << f;
     }
 }
 
@@ -414,33 +493,56 @@ TEST(WebChain, AFailingReportStopsTheChainAndItsOkTriesTheFileAgain) {
     }
 }
 
-TEST(WebChain, TheMainMenuTakingTheWaitingChooserEndsTheChain) {
-    WebRun run;
-    run.choose({"clgen", "clgr"});
-    ASSERT_EQ(run.caption("Form11"), "CLASSIFICA IN GENERALE");
-    run.prog.click("Form1", "Label4");  // "STAMPA CLASSIFICA GENERALE"
-    WebRun::pending();
-    EXPECT_TRUE(flagsClear(run.prog));
-    EXPECT_EQ(run.prog.window("Form12"), nullptr);
-    ASSERT_NE(run.prog.window("Form11"), nullptr);
-    EXPECT_EQ(run.prog.state().RankingMode, 1);
-    run.race(3);
-    EXPECT_EQ(run.prog.platform.printerDevice.jobs.size(), 1u);
-    EXPECT_FALSE(run.has("webcl3.txt"));
-    WebRun::pending();
-    EXPECT_EQ(run.prog.window("Form11"), nullptr);
+TEST(WebChain, TheMainMenuTakingTheWaitingWindowEndsTheChain) {
+    struct Case {
+        const char* entry;
+        std::vector<const char*> boxes;
+        const char* window;
+        std::function<void(WebRun&)> run;  // the window's own action
+        const char* noFile;
+    };
+    const std::vector<Case> cases = {
+        {"Label4", {"clgen", "clgr"}, "Form11", [](WebRun& r) { r.race(3); }, "webcl3.txt"},
+        {"Label6", {"clpugen", "cl2manche"}, "Form13", [](WebRun& r) { r.discards(0); }, "webpt.txt"},
+        {"Label9", {"cl2manche"}, "Form17",
+         [](WebRun& r) {
+             r.chooseHeats();
+             r.prog.click("Form17", "Command3D1");
+             r.prog.click("Form17", "OK171");
+             WebRun::pending();
+         },
+         "web2m.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        WebRun run;
+        run.choose(c.boxes);
+        ASSERT_NE(run.prog.window(QString::fromLatin1(c.window)), nullptr);
+        run.prog.click("Form1", QString::fromLatin1(c.entry));
+        WebRun::pending();
+        // The chain ends first; the window then serves the entry and prints.
+        EXPECT_TRUE(flagsClear(run.prog));
+        EXPECT_EQ(run.prog.window("Form12"), nullptr);
+        ASSERT_NE(run.prog.window(QString::fromLatin1(c.window)), nullptr);
+        c.run(run);
+        EXPECT_TRUE(run.prog.platform.messages.empty()) << run.prog.platform.lastMessage().toStdString();
+        EXPECT_EQ(run.prog.platform.printerDevice.jobs.size(), 1u);
+        EXPECT_FALSE(run.has(c.noFile));
+        expectStopped(run);
+    }
 }
 
 TEST(WebChain, ReopeningTheChoiceEndsAWaitingChain) {
-    WebRun run;
-    run.choose({"clgen", "clpugen"});
-    ASSERT_NE(run.prog.window("Form11"), nullptr);
-    run.openChoice();
-    WebRun::pending();
-    EXPECT_EQ(run.prog.window("Form11"), nullptr);
-    EXPECT_EQ(run.prog.window("Form12"), nullptr);
-    EXPECT_NE(run.prog.window("Form23"), nullptr);
-    EXPECT_TRUE(flagsClear(run.prog));
+    for (const char* window : {"Form11", "Form13"}) {
+        SCOPED_TRACE(window);
+        WebRun run;
+        run.choose({window == std::string("Form11") ? "clgen" : "clpugen", "clpugr", "cl2manche"});
+        ASSERT_NE(run.prog.window(QString::fromLatin1(window)), nullptr);
+        run.openChoice();
+        WebRun::pending();
+        expectStopped(run);
+        EXPECT_NE(run.prog.window("Form23"), nullptr);
+    }
 }
 
 TEST(WebChain, ASecondChainReplacesOnlyItsOwnFiles) {
