@@ -451,45 +451,57 @@ TEST(WebChain, AFailingListStopsTheChain) {
 TEST(WebChain, AFailingReportStopsTheChainAndItsOkTriesTheFileAgain) {
     struct Case {
         const char* what;
-        bool folder;  // else the archive's writes fail
-        std::string named;
+        std::vector<const char*> boxes;  // the list, the failing step, a later one
+        const char* window;
+        std::function<void(WebRun&)> ok;  // the step's OK
+        std::string folder;               // a folder in the file's place; empty: the archive's writes fail
+        std::string later;                // the file of the later step
     };
-    for (const Case& c : {Case{"a folder named webcl3.txt", true, "webcl3.txt"},
-                          Case{"the archive cannot be written", false, ""}}) {
+    const std::vector<Case> cases = {
+        {"a folder named webcl3.txt", {"elpart", "clgen", "clgr"}, "Form11", [](WebRun& r) { r.race(3); },
+         "webcl3.txt", "webclc3.txt"},
+        {"the archive cannot be written", {"elpart", "clgen", "clgr"}, "Form11", [](WebRun& r) { r.race(3); }, "",
+         "webclc3.txt"},
+        {"a folder named webpt.txt", {"elpart", "clpugen", "clpugr"}, "Form13", [](WebRun& r) { r.discards(0); },
+         "webpt.txt", "webpct.txt"},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         WebRun run;
-        run.choose({"elpart", "clgen", "clgr"});
-        ASSERT_NE(run.prog.window("Form11"), nullptr);
-        if (c.folder) {
-            ASSERT_TRUE(QDir(run.cwd.path()).mkdir("webcl3.txt"));
-            run.race(3);
+        run.choose(c.boxes);
+        const QString window = QString::fromLatin1(c.window);
+        ASSERT_NE(run.prog.window(window), nullptr);
+        const QString caption = run.prog.window(window)->windowTitle();
+        if (!c.folder.empty()) {
+            ASSERT_TRUE(QDir(run.cwd.path()).mkdir(QString::fromStdString(c.folder)));
+            c.ok(run);
         } else {
             FileSizeLimit limit(RecordLength + 1);
             ASSERT_TRUE(limit.ok);
-            run.race(3);
+            c.ok(run);
         }
         ASSERT_EQ(run.prog.platform.messages.size(), 1u);
-        const std::string named = c.folder ? c.named : run.path;
+        const std::string named = c.folder.empty() ? run.path : c.folder;
         EXPECT_TRUE(run.prog.platform.lastMessage().startsWith(QStringLiteral("Errore sul file\n") +
                                                                QString::fromStdString(named)))
             << run.prog.platform.lastMessage().toStdString();
         EXPECT_TRUE(flagsClear(run.prog));
         EXPECT_EQ(run.prog.window("Form12"), nullptr);
         EXPECT_TRUE(run.has("webel.txt"));  // the earlier file stays
-        // The window stays as the report left it; nothing later opens.
-        ASSERT_NE(run.prog.window("Form11"), nullptr);
-        EXPECT_EQ(run.caption("Form11"), "CLASSIFICA IN GENERALE");
+        // The window stays as the report left it, in its web mode.
+        ASSERT_NE(run.prog.window(window), nullptr);
+        EXPECT_EQ(run.prog.window(window)->windowTitle(), caption);
         // Put right, OK again: that file is made, and the chain does not resume.
-        if (c.folder) {
-            ASSERT_TRUE(QDir(run.cwd.path()).rmdir("webcl3.txt"));
+        if (!c.folder.empty()) {
+            ASSERT_TRUE(QDir(run.cwd.path()).rmdir(QString::fromStdString(c.folder)));
         }
         run.prog.platform.clearMessages();
-        run.race(3);
+        c.ok(run);
         EXPECT_TRUE(run.prog.platform.messages.empty()) << run.prog.platform.lastMessage().toStdString();
-        EXPECT_FALSE(run.bytes("webcl3.txt").isEmpty());
-        WebRun::pending();
-        EXPECT_EQ(run.prog.window("Form11"), nullptr);
-        EXPECT_FALSE(run.has("webclc3.txt"));
+        EXPECT_FALSE(run.bytes(c.folder.empty() ? "webcl3.txt" : c.folder).isEmpty());
+        expectStopped(run);
+        EXPECT_FALSE(run.has(c.later));
+        EXPECT_TRUE(run.prog.platform.printerDevice.jobs.empty());
     }
 }
 
