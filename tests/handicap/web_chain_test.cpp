@@ -1,15 +1,16 @@
 // The export of the text files for the Internet: the choice in Form23, the
 // chain of report windows, its clean ends, and "webel.txt".
 #include <QFile>
-#include <QMenu>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QTemporaryDir>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "archive/text.h"
 #include "support/file_faults.h"
 #include "support/harness.h"
+#include "support/report_checks.h"
 
 using namespace ondara;
 using namespace ondara::testing;
@@ -18,22 +19,6 @@ using handicap::Profile;
 namespace {
 
 const char* const kBoxes[] = {"elpart", "clgen", "clgr", "clpugen", "clpugr", "cl2manche"};
-
-// A line laid out by columns, as the file must hold it.
-struct Line {
-    Line& at(int column, const std::string& text) {
-        if (s.size() < static_cast<std::size_t>(column - 1)) s.resize(static_cast<std::size_t>(column - 1), ' ');
-        s += text;
-        return *this;
-    }
-    std::string s;
-};
-
-QByteArray crlf(const std::vector<std::string>& lines) {
-    QByteArray out;
-    for (const auto& l : lines) out += QByteArray::fromStdString(l) + "\r\n";
-    return out;
-}
 
 BoatRec boat(const std::string& nation, const std::string& sail, const std::string& yacht, const std::string& skipper,
              int group, const std::string& rating, BoatCut cut) {
@@ -131,7 +116,13 @@ struct WebRun {
     bool has(const std::string& name) const { return QFile::exists(QString::fromStdString(cwd.file(name))); }
     QByteArray bytes(const std::string& name) const { return fileBytes(cwd.file(name)); }
 
-    TempCurrentFolder cwd;
+    // The web files go into a temporary current folder.
+    struct Folder {
+        std::string file(const std::string& name) const { return dir.path().toStdString() + "/" + name; }
+        QString path() const { return dir.path(); }
+        QTemporaryDir dir;
+        CurrentFolder here{dir.path()};
+    } cwd;
     TempInstall inst;
     HandicapProgram prog;
     std::string path;
@@ -141,32 +132,32 @@ struct WebRun {
 // order (the deleted boat between them left out).
 std::vector<std::string> goldenList(bool timeOnTime) {
     std::vector<std::string> lines = {
-        Line().at(30, padText("COPPA DEL GOLFO", 30)).s,
-        Line().at(30, "ELENCO PARTECIPANTI").s,
-        Line().at(30, std::string(19, '-')).s,
+        ColumnLine().at(30, padText("COPPA DEL GOLFO", 30)).str(),
+        ColumnLine().at(30, "ELENCO PARTECIPANTI").str(),
+        ColumnLine().at(30, std::string(19, '-')).str(),
         "",
     };
-    Line head;
+    ColumnLine head;
     head.at(1, "Num vel.").at(10, "Grup").at(15, " Tipo").at(26, " Nome scafo").at(44, "Nome skipper").at(61, "Circolo");
     if (timeOnTime)
         head.at(71, "TCC").at(77, "BSF");
     else
         head.at(71, "BSF/GPH-ILC");
-    lines.push_back(head.s);
+    lines.push_back(head.str());
     lines.push_back(std::string(79, '-'));
     lines.push_back("");
     const int yw = timeOnTime ? 16 : 17;
     const int rw = timeOnTime ? 6 : 5;
-    Line ita;
+    ColumnLine ita;
     ita.at(1, "ITA 1     ").at(11, " 2 ").at(15, padText("FIRST 35", 10)).at(26, padText("ALBATROS", yw));
     ita.at(44, padText("ROSSI", yw)).at(62, "CVR  ").at(70, padText(timeOnTime ? "1.000" : "600.5", rw));
     if (timeOnTime) ita.at(76, "642.4");
-    Line fra;
+    ColumnLine fra;
     fra.at(1, "FRA 22    ").at(11, " 0 ").at(15, padText("FIRST 35", 10)).at(26, padText("BORA", yw));
     // A rating of 0.175 has no equivalent: its field stays empty.
     fra.at(44, padText("DUPONT", yw)).at(62, "CVR  ").at(70, padText(timeOnTime ? "0.175" : "612.0", rw));
-    lines.push_back(ita.s);
-    lines.push_back(fra.s);
+    lines.push_back(ita.str());
+    lines.push_back(fra.str());
     return lines;
 }
 
@@ -267,7 +258,7 @@ TEST(WebList, TakesTheEventNameOnDiskAfterTheGate) {
     WebRun::pending();
     const QList<QByteArray> lines = run.bytes("webel.txt").split('\n');
     ASSERT_FALSE(lines.isEmpty());
-    EXPECT_EQ(lines[0], QByteArray::fromStdString(Line().at(30, padText("TROFEO NUOVO", 30)).s + "\r"));
+    EXPECT_EQ(lines[0], QByteArray::fromStdString(ColumnLine().at(30, padText("TROFEO NUOVO", 30)).str() + "\r"));
 }
 
 TEST(WebList, AnArchiveWithoutRecordOneStopsTheChain) {
@@ -573,7 +564,7 @@ TEST(WebChain, ASecondChainReplacesOnlyItsOwnFiles) {
         ASSERT_TRUE(f.write(1, raceHeader("SECONDA").encode()));
     }
     run.choose({"elpart"});
-    EXPECT_TRUE(run.bytes("webel.txt").startsWith(QByteArray::fromStdString(Line().at(30, "SECONDA").s)));
+    EXPECT_TRUE(run.bytes("webel.txt").startsWith(QByteArray::fromStdString(ColumnLine().at(30, "SECONDA").str())));
     EXPECT_EQ(run.bytes("webcl3.txt"), "FIRST CHAIN");
     EXPECT_TRUE(flagsClear(run.prog));
 }

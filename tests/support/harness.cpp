@@ -72,10 +72,6 @@ std::string TempInstall::writeArchive(const std::string& name, const EventHeader
     return path;
 }
 
-TempCurrentFolder::TempCurrentFolder() : old_(QDir::currentPath()) { QDir::setCurrent(dir_.path()); }
-TempCurrentFolder::~TempCurrentFolder() { QDir::setCurrent(old_); }
-std::string TempCurrentFolder::file(const std::string& name) const { return dir_.path().toStdString() + "/" + name; }
-
 BoatRec makeBoat(const std::string& nation, const std::string& sail, const std::string& name,
                  const std::string& rating, BoatCut cut) {
     BoatRec b(cut);

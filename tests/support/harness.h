@@ -54,21 +54,6 @@ private:
     bool hadConfig_ = false;
 };
 
-// A temporary folder made the current folder while it lives (the text
-// files for the Internet go there).
-class TempCurrentFolder {
-public:
-    TempCurrentFolder();
-    ~TempCurrentFolder();
-    QString path() const { return dir_.path(); }
-    // The path of a file in it.
-    std::string file(const std::string& name) const;
-
-private:
-    QTemporaryDir dir_;
-    QString old_;
-};
-
 // A boat record with the given key and name; other fields blank or zero.
 BoatRec makeBoat(const std::string& nation, const std::string& sail, const std::string& name,
                  const std::string& rating = "1.000", BoatCut cut = BoatCut::Cut6);

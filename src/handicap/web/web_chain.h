@@ -23,7 +23,6 @@ public:
     // The chain is opening, or waits in, this window: the window takes its
     // web mode when shown (the final of two heats has no mode of its own).
     bool isCurrentStep(const QString& window) const;
-    bool running() const { return chain_.running(); }
 
 private:
     ui::StepChain chain_;
