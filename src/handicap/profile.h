@@ -14,7 +14,7 @@
 #include "handicap/arrival_texts.h"
 #include "handicap/boat_entry_texts.h"
 #include "handicap/event_texts.h"
-#include "handicap/race_ranking_profile.h"
+#include "handicap/ranking/race_ranking_profile.h"
 #include "handicap/series/series_texts.h"
 #include "handicap/web/web_texts.h"
 

@@ -23,7 +23,9 @@
 #include "handicap/form9.h"
 
 // -- race classification and race chooser
-#include "handicap/form11.h"
+#include "handicap/ranking/form11.h"
+#include "handicap/ranking/form14.h"
+#include "handicap/ranking/form24.h"
 #include "ui_common/banner.h"
 
 // -- series standings and final of two heats
@@ -75,6 +77,8 @@ void HandicapApp::registerWindows() {
     windows_.add(QStringLiteral("Form12"), [] {
         return new ui::Banner(QStringLiteral("Form12"), QStringLiteral("ELABORAZIONE IN CORSO ATTENDERE...."));
     });
+    windows_.add(QStringLiteral("Form14"), [this] { return new Form14(*this); });
+    windows_.add(QStringLiteral("Form24"), [this] { return new Form24(*this); });
 
     // -- series standings and final of two heats
     windows_.add(QStringLiteral("Form13"), [this] { return new Form13(*this); });
