@@ -295,17 +295,38 @@ TEST(WebChain, ListThenGeneralClassification) {
 }
 
 TEST(WebChain, EveryStepThroughTheRealReports) {
-    for (const Profile* p : {&Profile::timeOnTime(), &Profile::timeOnDistance()}) {
-        SCOPED_TRACE(p->programName.toStdString());
-        WebRun run(*p);
+    struct Case {
+        const Profile& profile;
+        const char* penaltyMode;  // "2" by places, "1" by percentage
+        int groupPointsSource;    // the two group schemes
+    };
+    for (const Case& c : {Case{Profile::timeOnTime(), "2", 2}, Case{Profile::timeOnDistance(), "2", 1},
+                          Case{Profile::timeOnTime(), "1", 1}, Case{Profile::timeOnDistance(), "1", 2}}) {
+        SCOPED_TRACE(c.profile.programName.toStdString() + " penalty mode " + c.penaltyMode);
+        EventHeader h = raceHeader();
+        h.penaltyMode = c.penaltyMode;
+        h.groupPointsSource = static_cast<std::int16_t>(c.groupPointsSource);
+        WebRun run(c.profile, h);
         auto& s = run.prog.state();
-        run.choose({"elpart", "clgen", "clpugen", "clpugr", "cl2manche"});
+        run.choose({"elpart", "clgen", "clgr", "clpugen", "clpugr", "cl2manche"});
         EXPECT_TRUE(run.has("webel.txt"));
         ASSERT_NE(run.prog.window("Form11"), nullptr);
+        EXPECT_EQ(run.caption("Form11"), "CLASSIFICA IN GENERALE");
         EXPECT_EQ(s.RankingMode, 11);
         EXPECT_EQ(s.WebRace, 0);
+        EXPECT_EQ(s.WebRaceGroups, 1);
         run.race(3);
-        EXPECT_TRUE(run.has("webcl3.txt"));
+        EXPECT_FALSE(run.bytes("webcl3.txt").isEmpty());
+
+        // The groups of another race.
+        ASSERT_NE(run.prog.window("Form11"), nullptr);
+        EXPECT_EQ(run.caption("Form11"), "CLASSIFICA PER GRUPPI");
+        EXPECT_EQ(s.RankingMode, 12);
+        EXPECT_EQ(s.WebRaceGroups, 0);
+        run.race(2);
+        EXPECT_FALSE(run.bytes("webclc2.txt").isEmpty());
+        EXPECT_FALSE(run.has("webclc3.txt"));
+        EXPECT_FALSE(run.has("webcl2.txt"));
 
         ASSERT_NE(run.prog.window("Form13"), nullptr);
         EXPECT_EQ(run.caption("Form13"), "N. SCARTI CLASSIFICA IN GENERALE");
