@@ -461,21 +461,34 @@ TEST(WebChain, AFailingListStopsTheChain) {
 }
 
 TEST(WebChain, AFailingReportStopsTheChainAndItsOkTriesTheFileAgain) {
+    int pipeFds[2] = {-1, -1};
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    const std::string pipePath = "/proc/self/fd/" + std::to_string(pipeFds[1]);
+    auto folder = [](const char* name) {
+        return [name](WebRun& r, bool on) {
+            QDir d(r.cwd.path());
+            ASSERT_TRUE(on ? d.mkdir(QString::fromLatin1(name)) : d.rmdir(QString::fromLatin1(name)));
+        };
+    };
     struct Case {
         const char* what;
         std::vector<const char*> boxes;  // the list, the failing step, a later one
         const char* window;
-        std::function<void(WebRun&)> ok;  // the step's OK
-        std::string folder;               // a folder in the file's place; empty: the archive's writes fail
-        std::string later;                // the file of the later step
+        std::function<void(WebRun&)> ok;          // the step's OK
+        std::function<void(WebRun&, bool)> fault;  // on, then put right; empty: the archive's writes fail
+        std::string named;                        // the file the message names; empty: the archive
+        std::string file, later;                  // the step's file and the later step's
     };
     const std::vector<Case> cases = {
         {"a folder named webcl3.txt", {"elpart", "clgen", "clgr"}, "Form11", [](WebRun& r) { r.race(3); },
-         "webcl3.txt", "webclc3.txt"},
-        {"the archive cannot be written", {"elpart", "clgen", "clgr"}, "Form11", [](WebRun& r) { r.race(3); }, "",
-         "webclc3.txt"},
+         folder("webcl3.txt"), "webcl3.txt", "webcl3.txt", "webclc3.txt"},
+        {"the archive cannot be written", {"elpart", "clgen", "clgr"}, "Form11", [](WebRun& r) { r.race(3); }, {},
+         "", "webcl3.txt", "webclc3.txt"},
+        {"the archive cannot be read", {"elpart", "clgen", "clgr"}, "Form11", [](WebRun& r) { r.race(3); },
+         [&](WebRun& r, bool on) { ASSERT_TRUE(r.prog.state().archive.open(on ? pipePath : r.path, RecordLength)); },
+         pipePath, "webcl3.txt", "webclc3.txt"},
         {"a folder named webpt.txt", {"elpart", "clpugen", "clpugr"}, "Form13", [](WebRun& r) { r.discards(0); },
-         "webpt.txt", "webpct.txt"},
+         folder("webpt.txt"), "webpt.txt", "webpt.txt", "webpct.txt"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -484,16 +497,16 @@ TEST(WebChain, AFailingReportStopsTheChainAndItsOkTriesTheFileAgain) {
         const QString window = QString::fromLatin1(c.window);
         ASSERT_NE(run.prog.window(window), nullptr);
         const QString caption = run.prog.window(window)->windowTitle();
-        if (!c.folder.empty()) {
-            ASSERT_TRUE(QDir(run.cwd.path()).mkdir(QString::fromStdString(c.folder)));
+        if (c.fault) {
+            c.fault(run, true);
             c.ok(run);
         } else {
             FileSizeLimit limit(RecordLength + 1);
             ASSERT_TRUE(limit.ok);
             c.ok(run);
         }
-        ASSERT_EQ(run.prog.platform.messages.size(), 1u);
-        const std::string named = c.folder.empty() ? run.path : c.folder;
+        ASSERT_EQ(run.prog.platform.messages.size(), 1u) << run.prog.platform.messageTexts().join('|').toStdString();
+        const std::string named = c.named.empty() ? run.path : c.named;
         EXPECT_TRUE(run.prog.platform.lastMessage().startsWith(QStringLiteral("Errore sul file\n") +
                                                                QString::fromStdString(named)))
             << run.prog.platform.lastMessage().toStdString();
@@ -504,17 +517,17 @@ TEST(WebChain, AFailingReportStopsTheChainAndItsOkTriesTheFileAgain) {
         ASSERT_NE(run.prog.window(window), nullptr);
         EXPECT_EQ(run.prog.window(window)->windowTitle(), caption);
         // Put right, OK again: that file is made, and the chain does not resume.
-        if (!c.folder.empty()) {
-            ASSERT_TRUE(QDir(run.cwd.path()).rmdir(QString::fromStdString(c.folder)));
-        }
+        if (c.fault) c.fault(run, false);
         run.prog.platform.clearMessages();
         c.ok(run);
         EXPECT_TRUE(run.prog.platform.messages.empty()) << run.prog.platform.lastMessage().toStdString();
-        EXPECT_FALSE(run.bytes(c.folder.empty() ? "webcl3.txt" : c.folder).isEmpty());
+        EXPECT_FALSE(run.bytes(c.file).isEmpty());
         expectStopped(run);
         EXPECT_FALSE(run.has(c.later));
         EXPECT_TRUE(run.prog.platform.printerDevice.jobs.empty());
     }
+    ::close(pipeFds[0]);
+    ::close(pipeFds[1]);
 }
 
 TEST(WebChain, TheMainMenuTakingTheWaitingWindowEndsTheChain) {

@@ -147,6 +147,7 @@ TEST(StepChain, ResetClosesTheWindowAFailedStepLeft) {
     f.a1 = 1;
     f.start();
     ui::showFileError(f.platform, "x.txt", "");
+    EXPECT_FALSE(f.chain->running());
     ASSERT_NE(f.windows.find(QStringLiteral("A")), nullptr);
     f.chain->reset();
     Fixture::pending();
