@@ -63,6 +63,10 @@ QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption
     return b;
 }
 
+QString elementName(const char* array, int index) {
+    return QString::fromLatin1(array) + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
+}
+
 std::string boxText(const QLineEdit* box) { return toCp1252(box->text()); }
 
 bool boxBlank(const QLineEdit* box) { return box->text().trimmed().isEmpty(); }

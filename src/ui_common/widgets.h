@@ -66,6 +66,9 @@ QRadioButton* option(QWidget* parent, const QString& name, const QString& captio
 // A check box placed in its parent's layout, like an option.
 QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption);
 
+// The object name of element `index` of a control array: "Text11(3)".
+QString elementName(const char* array, int index);
+
 // Text of a box as the archive's 8-bit text.
 std::string boxText(const QLineEdit* box);
 // True when a box shows nothing but blanks.
