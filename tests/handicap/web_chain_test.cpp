@@ -310,38 +310,39 @@ TEST(WebChain, EveryStepThroughTheRealReports) {
         auto& s = run.prog.state();
         run.choose({"elpart", "clgen", "clgr", "clpugen", "clpugr", "cl2manche"});
         EXPECT_TRUE(run.has("webel.txt"));
-        ASSERT_NE(run.prog.window("Form11"), nullptr);
-        EXPECT_EQ(run.caption("Form11"), "CLASSIFICA IN GENERALE");
-        EXPECT_EQ(s.RankingMode, 11);
-        EXPECT_EQ(s.WebRace, 0);
-        EXPECT_EQ(s.WebRaceGroups, 1);
-        run.race(3);
-        EXPECT_FALSE(run.bytes("webcl3.txt").isEmpty());
-
-        // The groups of another race.
-        ASSERT_NE(run.prog.window("Form11"), nullptr);
-        EXPECT_EQ(run.caption("Form11"), "CLASSIFICA PER GRUPPI");
-        EXPECT_EQ(s.RankingMode, 12);
-        EXPECT_EQ(s.WebRaceGroups, 0);
-        run.race(2);
-        EXPECT_FALSE(run.bytes("webclc2.txt").isEmpty());
+        // Each step's window in its web mode, its flag already 0; the
+        // general and the groups of two different races.
+        using S = handicap::HandicapState;
+        struct Step {
+            const char* window;
+            const char* caption;
+            int S::*mode;
+            int modeValue;
+            int S::*flag;
+            std::function<void()> ok;
+            const char* file;
+        };
+        const Step steps[] = {
+            {"Form11", "CLASSIFICA IN GENERALE", &S::RankingMode, 11, &S::WebRace, [&] { run.race(3); }, "webcl3.txt"},
+            {"Form11", "CLASSIFICA PER GRUPPI", &S::RankingMode, 12, &S::WebRaceGroups, [&] { run.race(2); },
+             "webclc2.txt"},
+            {"Form13", "N. SCARTI CLASSIFICA IN GENERALE", &S::SeriesMode, 11, &S::WebSeries,
+             [&] { run.discards(0); }, "webpt.txt"},
+            {"Form13", "N. SCARTI CLASSIFICA A GRUPPI", &S::SeriesMode, 12, &S::WebSeriesGroups,
+             [&] { run.discards(1); }, "webpct.txt"},
+        };
+        for (const Step& st : steps) {
+            SCOPED_TRACE(st.file);
+            ASSERT_NE(run.prog.window(QString::fromLatin1(st.window)), nullptr);
+            EXPECT_EQ(run.caption(st.window), QString::fromLatin1(st.caption));
+            EXPECT_EQ(s.*st.mode, st.modeValue);
+            EXPECT_EQ(s.*st.flag, 0);
+            EXPECT_EQ(s.WebTwoHeats, 1);
+            st.ok();
+            EXPECT_FALSE(run.bytes(st.file).isEmpty());
+        }
         EXPECT_FALSE(run.has("webclc3.txt"));
         EXPECT_FALSE(run.has("webcl2.txt"));
-
-        ASSERT_NE(run.prog.window("Form13"), nullptr);
-        EXPECT_EQ(run.caption("Form13"), "N. SCARTI CLASSIFICA IN GENERALE");
-        EXPECT_EQ(s.SeriesMode, 11);
-        EXPECT_EQ(s.WebSeries, 0);
-        EXPECT_EQ(s.WebSeriesGroups, 1);
-        run.discards(0);
-        EXPECT_FALSE(run.bytes("webpt.txt").isEmpty());
-
-        ASSERT_NE(run.prog.window("Form13"), nullptr);
-        EXPECT_EQ(run.caption("Form13"), "N. SCARTI CLASSIFICA A GRUPPI");
-        EXPECT_EQ(s.SeriesMode, 12);
-        EXPECT_EQ(s.WebSeriesGroups, 0);
-        run.discards(1);
-        EXPECT_FALSE(run.bytes("webpct.txt").isEmpty());
 
         ASSERT_NE(run.prog.window("Form17"), nullptr);
         EXPECT_EQ(s.WebTwoHeats, 1);
