@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "ui_common/file_error.h"
+
 namespace ondara::ui {
 
 namespace {
@@ -79,11 +81,6 @@ void WebTextFile::drop() {
 
 bool WebTextFile::active() const { return static_cast<const TextFileDevice&>(device()).isOpen(); }
 
-void WebTextFile::fileError(const std::string& reason) {
-    // The same box as the archive's file errors.
-    QString text = QStringLiteral("Errore sul file\n") + QString::fromStdString(path_);
-    if (!reason.empty()) text += QStringLiteral("\n") + QString::fromLocal8Bit(reason.c_str());
-    platform_.inform(text, platform::Icon::Critical);
-}
+void WebTextFile::fileError(const std::string& reason) { showFileError(platform_, path_, reason); }
 
 }  // namespace ondara::ui
