@@ -8,6 +8,7 @@
 #include "handicap/series/two_heats_final.h"
 #include "handicap/web/web_chain.h"
 #include "ui_common/file_error.h"
+#include "ui_common/heat_choice.h"
 #include "ui_common/widgets.h"
 
 namespace ondara::handicap {
@@ -35,47 +36,21 @@ Form17::Form17(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form17"))
 // from the main menu they print.
 void Form17::onShown() { web_ = app().webChain().isCurrentStep(objectName()); }
 
-std::string Form17::chooseHeat(int heat) {
-    const SeriesTexts& t = app().profile().series;
-    const Profile& p = app().profile();
-    platform::FileDialogRequest r;
-    r.kind = platform::FileDialogRequest::Kind::Open;
-    r.title = heat == 1 ? t.heat1DialogTitle : t.heat2DialogTitle;
-    r.filter = p.archiveFilter;
-    r.startFolder = QString::fromStdString(app().state().dialogFolder);
-    r.proposedName = p.newProposal;
-    // Only existing files: a heat archive is never created.
-    r.mustExist = true;
-    std::optional<QString> chosen = app().platform().fileDialog(r);
-    if (!chosen) return {};
-    return QFile::encodeName(*chosen).toStdString();
-}
-
-bool Form17::heatHasEvent(const std::string& path, const QString& emptyMessage) {
-    const HeatArchive heat = readHeat(path, app().profile().cut, false);
-    switch (heat.status) {
-        case HeatArchive::Ok: return true;
-        case HeatArchive::Empty: app().platform().inform(emptyMessage); return false;
-        case HeatArchive::Failed: ui::showFileError(app().platform(), path, heat.error); return false;
-    }
-    return false;
-}
-
 void Form17::manche1_Click() {
     HandicapState& s = app().state();
     const SeriesTexts& t = app().profile().series;
-    s.Heat1File = chooseHeat(1);
-    if (s.Heat1File.empty()) return;
-    if (!heatHasEvent(s.Heat1File, t.heat1Empty)) {
-        s.Heat1File.clear();
-        return;
-    }
-    s.Heat2File = chooseHeat(2);
-    if (s.Heat2File.empty()) {
-        s.Heat1File.clear();
-        return;
-    }
-    if (!heatHasEvent(s.Heat2File, t.heat2Empty)) s.Heat2File.clear();
+    const Profile& p = app().profile();
+    const ui::HeatChoiceTexts texts{t.heat1DialogTitle, t.heat2DialogTitle, p.archiveFilter,
+                                    p.newProposal,      t.heat1Empty,       t.heat2Empty};
+    const BoatCut cut = p.cut;
+    ui::chooseTwoHeats(app().platform(), texts, QString::fromStdString(s.dialogFolder),
+                       [cut](const std::string& path) {
+                           const HeatArchive heat = readHeat(path, cut, false);
+                           if (heat.status == HeatArchive::Ok) return ui::HeatProbe{ui::HeatProbe::Ok, {}};
+                           if (heat.status == HeatArchive::Empty) return ui::HeatProbe{ui::HeatProbe::Empty, {}};
+                           return ui::HeatProbe{ui::HeatProbe::Failed, heat.error};
+                       },
+                       s.Heat1File, s.Heat2File);
 }
 
 void Form17::Command3D1_Click() { twoHeatsFinal(app(), SeriesKind::General, webMode()); }

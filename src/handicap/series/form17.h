@@ -26,11 +26,6 @@ public:
 
 private:
     bool web_ = false;
-    // cmd11 (ondadist cmd171) for heat 1, CMD172 for heat 2: the chosen
-    // path, empty when the dialog was left without one.
-    std::string chooseHeat(int heat);
-    // Record 1 of a chosen heat: false after its message.
-    bool heatHasEvent(const std::string& path, const QString& emptyMessage);
 };
 
 }  // namespace ondara::handicap
