@@ -1,10 +1,9 @@
 #include "handicap/lists/form6.h"
 
-#include <QFontDatabase>
-#include <QLabel>
 #include <algorithm>
 
 #include "archive/boat_scan.h"
+#include "ui_common/list_window.h"
 #include "ui_common/widgets.h"
 
 namespace ondara::handicap {
@@ -12,54 +11,26 @@ namespace ondara::handicap {
 namespace {
 const QString kCaptionAtLoad = QStringLiteral("ELECO PARTECIPANTI         ");
 const QString kCaptionOnChange = QStringLiteral("ELENCO PARTECIPANTI          ");
-constexpr int kMargin = 8;
 }  // namespace
 
 Form6::Form6(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form6")) {
     const ListTexts& t = app.profile().lists;
     setWindowTitle(app.archiveCaption(kCaptionAtLoad));
     QMenuBar* bar = ui::helpMenuBar(this, QStringLiteral("aiut6"), &Form6::aiut6_Click);
-    const int top = bar->sizeHint().height();
-
-    surface_ = new ui::ReportSurface(this);
-    // A small bold face, as the list was laid out for.
-    QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    f.setStyleHint(QFont::TypeWriter);
-    f.setPointSizeF(6.75);
-    f.setBold(true);
-    surface_->setFont(f);
     const int longest = std::max({t.dashesFromMenu, t.dashesNext, t.dashesFirst});
     const int lines = t.screenEmptyLines + 2 + std::max(ListFirstPageRows, ListPageRows);
-    const int w = surface_->positionOf(0, longest + 1).x() + kMargin;
-    const int h = lines * surface_->lineHeight();
-    surface_->setGeometry(0, top, w, h);
-    surface_->lower();
-
-    // The title stands over the empty lines the pages begin with.
-    QLabel* title = ui::label(this, QStringLiteral("Label1"), QStringLiteral("ELENCO    PARTECIPANTI"));
-    QFont tf = title->font();
-    tf.setBold(true);
-    tf.setPointSize(tf.pointSize() + 3);
-    title->setFont(tf);
-    title->adjustSize();
-    title->move((w - title->width()) / 2,
-                top + std::max(0, (t.screenEmptyLines * surface_->lineHeight() - title->height()) / 2));
-
-    const std::pair<const char*, std::pair<QString, void (Form6::*)()>> buttons[] = {
-        {"OK61", {QStringLiteral("pag. AVANTI"), &Form6::OK61_Click}},
-        {"OK62", {QStringLiteral("pag. INDIETRO"), &Form6::OK62_Click}},
-        {"OK64", {QStringLiteral("STAMPA"), &Form6::OK64_Click}},
-        {"OK63", {QStringLiteral("ESCI"), &Form6::OK63_Click}},
-    };
-    const int bw = 130;
-    const int gap = (w - 4 * bw) / 5;
-    int i = 0;
-    for (const auto& [name, b] : buttons) {
-        QPushButton* button = ui::button(this, QString::fromLatin1(name), b.first, this, b.second);
-        button->setGeometry(gap + i++ * (bw + gap), top + h + 6, bw, 28);
-        if (i == 1) avanti_ = button;
-    }
-    setFixedSize(w, top + h + 40);
+    const ui::ListWindowParts parts =
+        ui::buildListWindow(this, bar, {longest, lines, t.screenEmptyLines, QStringLiteral("ELENCO    PARTECIPANTI")},
+                            {{QStringLiteral("OK61"), QStringLiteral("pag. AVANTI")},
+                             {QStringLiteral("OK62"), QStringLiteral("pag. INDIETRO")},
+                             {QStringLiteral("OK64"), QStringLiteral("STAMPA")},
+                             {QStringLiteral("OK63"), QStringLiteral("ESCI")}});
+    surface_ = parts.surface;
+    avanti_ = parts.buttons[0];
+    connect(parts.buttons[0], &QPushButton::clicked, this, &Form6::OK61_Click);
+    connect(parts.buttons[1], &QPushButton::clicked, this, &Form6::OK62_Click);
+    connect(parts.buttons[2], &QPushButton::clicked, this, &Form6::OK64_Click);
+    connect(parts.buttons[3], &QPushButton::clicked, this, &Form6::OK63_Click);
 }
 
 void Form6::archiveChanged() { setWindowTitle(app().archiveCaption(kCaptionOnChange)); }

@@ -1,0 +1,35 @@
+// The window of a participant list on screen: the list drawn as text on
+// the window's own surface in a small bold face, the title label over the
+// empty lines the pages begin with, and the buttons in one row under it.
+#pragma once
+
+#include <QMenuBar>
+#include <QPushButton>
+#include <QString>
+#include <vector>
+
+#include "ui_common/report_surface.h"
+
+namespace ondara::ui {
+
+struct ListWindowShape {
+    int columns = 0;     // the longest line, in characters
+    int lines = 0;       // the lines of the longest page
+    int titleLines = 0;  // the empty lines the title stands over
+    QString title;       // Label1
+};
+
+struct ListWindowButton {
+    QString name, caption;
+};
+
+struct ListWindowParts {
+    ReportSurface* surface = nullptr;
+    std::vector<QPushButton*> buttons;  // in the order given
+};
+
+// Builds the surface, Label1 and the buttons under bar and fixes the size.
+ListWindowParts buildListWindow(QWidget* window, QMenuBar* bar, const ListWindowShape& shape,
+                                const std::vector<ListWindowButton>& buttons);
+
+}  // namespace ondara::ui
