@@ -1,11 +1,9 @@
 #include "realtime/real_final.h"
 
-#include <memory>
-
 #include "archive/text.h"
 #include "ui_common/file_error.h"
 #include "ui_common/report_format.h"
-#include "ui_common/web_text_file.h"
+#include "ui_common/report_output.h"
 
 namespace ondara::realtime {
 
@@ -52,6 +50,13 @@ RealHeat readRealHeat(const std::string& path, bool withBoats) {
     return heat;
 }
 
+ui::HeatProbe realHeatProbe(const std::string& path) {
+    const RealHeat heat = readRealHeat(path, false);
+    if (heat.status == RealHeat::Ok) return {ui::HeatProbe::Ok, {}};
+    if (heat.status == RealHeat::Empty) return {ui::HeatProbe::Empty, {}};
+    return {ui::HeatProbe::Failed, heat.error};
+}
+
 std::vector<HeatBoat> realHeatBoats(const std::vector<RealScannedBoat>& boats) {
     std::vector<HeatBoat> out;
     out.reserve(boats.size());
@@ -77,10 +82,7 @@ std::vector<RealFinalLine> computeRealFinal(const std::vector<HeatBoat>& heat1, 
 void realFinalHead(ui::ReportPage& page, const RealEventHeader& h, const platform::FontChoice& printFont) {
     page.setColumnBlock(kRule, kColumns);
     if (!page.paper()) {
-        page.tabColumn(1).text(padText(h.organizingClub, 25)).text("   ").text(padText(h.eventName, 30));
-        page.text("     ").text("CLASSE : ").text(padText(h.className, 10));
-        if (h.heatNumber >= 1) page.tabColumn(32).text(digits(h.heatNumber) + "^" + " MANCHE");
-        page.endLine();
+        realWebClubLine(page, h);
         page.endLine();
         page.tabColumn(20).text(kTitle).endLine();
         page.tabColumn(20).text(std::string(38, '=')).endLine();
@@ -88,19 +90,7 @@ void realFinalHead(ui::ReportPage& page, const RealEventHeader& h, const platfor
         page.columnBlock();
         return;
     }
-    page.printFontSetup(printFont);
-    page.setBold(true);
-    page.endLine();
-    page.tabColumn(centredColumn(50, h.eventName)).text(h.eventName).endLine();
-    page.endLine();
-    page.tabColumn(2).text("CLASSE : ").text(h.className);
-    page.tabColumn(centredColumn(52, h.organizingClub)).text(h.organizingClub).endLine();
-    page.endLine();
-    page.fontStep(8);
-    page.tabColumn(10).text(kTitle).endLine();
-    page.fontStep(-1);
-    page.setBold(printFont.bold);
-    page.columnBlock();
+    realPaperTitle(page, h, printFont, {0, 50, 0, 10, kTitle, -1});
 }
 
 void realFinalRow(ui::ReportPage& page, const RealFinalLine& line) {
@@ -141,31 +131,18 @@ RealReportResult twoHeatsFinalReale(platform::Platform& platform, const RecordFi
     const std::vector<RealFinalLine> lines =
         computeRealFinal(realHeatBoats(heats[0].boats), realHeatBoats(heats[1].boats), h.scoringSystem);
 
-    std::unique_ptr<ui::PrintedReport> paper;
-    std::unique_ptr<ui::WebTextFile> file;
-    if (request.web) {
-        file = std::make_unique<ui::WebTextFile>(platform, RealFinalWebFile, request.webFolder);
-        if (!file->begin()) return RealReportResult::OutputFailed;
-    } else {
-        paper = std::make_unique<ui::PrintedReport>(platform, QStringLiteral("CLASSIFICA 1^ E 2^ MANCHE"));
-        if (!paper->begin()) return RealReportResult::OutputFailed;
-    }
+    ui::ReportOutput out(platform, request.web, QStringLiteral("CLASSIFICA 1^ E 2^ MANCHE"), RealFinalWebFile,
+                         request.webFolder);
+    if (!out.begin()) return RealReportResult::OutputFailed;
     if (request.started) request.started();
-    ui::ReportPage& page = paper ? static_cast<ui::ReportPage&>(*paper) : *file;
+    ui::ReportPage& page = out.page();
     realFinalHead(page, h, request.printFont);
-    if (paper)
-        paper->startRows(ui::linesPerPageFor(ui::ReportKind::RealSeries, ui::RatingRule::TimeOnTime,
-                                             request.printFont.size));
+    page.startRows(ui::linesPerPageFor(ui::ReportKind::RealSeries, ui::RatingRule::TimeOnTime, request.printFont.size));
     for (const RealFinalLine& line : lines) {
         realFinalRow(page, line);
-        if (paper) page.pageBreak();
+        page.pageBreak();
     }
-    if (paper) {
-        paper->end();
-    } else if (!file->close()) {
-        file->drop();
-        return RealReportResult::FileError;
-    }
+    if (!out.finish()) return RealReportResult::FileError;
     return RealReportResult::Done;
 }
 

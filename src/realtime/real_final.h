@@ -10,6 +10,7 @@
 #include "archive/standings.h"
 #include "realtime/real_scan.h"
 #include "realtime/real_standings.h"
+#include "ui_common/heat_choice.h"
 
 namespace ondara::realtime {
 
@@ -24,6 +25,8 @@ struct RealHeat {
     std::vector<RealScannedBoat> boats;
 };
 RealHeat readRealHeat(const std::string& path, bool withBoats);
+// Record 1 of a heat chosen in Form17's File menu.
+ui::HeatProbe realHeatProbe(const std::string& path);
 
 // The boats of a heat as the final takes them: key, the first 17
 // characters of the hull name, totalPoints.

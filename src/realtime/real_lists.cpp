@@ -6,7 +6,7 @@
 #include "archive/text.h"
 #include "ui_common/arrival_sheet.h"
 #include "ui_common/file_error.h"
-#include "ui_common/web_text_file.h"
+#include "ui_common/report_output.h"
 
 namespace ondara::realtime {
 
@@ -19,7 +19,6 @@ const std::vector<ui::ColumnTitle> kColumns = {
     {4, "N.Vel."}, {19, "Nome  Scafo"}, {60, "Nome Skipper/Equipaggio"}, {103, "Circolo"}};
 
 void listHead(ui::ReportPage& page, const RealEventHeader& h, const platform::FontChoice& font) {
-    const std::string heat = digits(h.heatNumber) + "^" + " MANCHE";
     page.setColumnBlock(kRule, kColumns);
     if (!page.paper()) {
         page.tabColumn(10).text(kTitle).endLine();
@@ -27,27 +26,13 @@ void listHead(ui::ReportPage& page, const RealEventHeader& h, const platform::Fo
         page.endLine();
         page.tabColumn(1).text(padText(h.organizingClub, 25)).endLine();
         page.tabColumn(1).text(padText(h.eventName, 30));
-        if (h.heatNumber >= 1) page.tabColumn(40).text(heat);
+        if (h.heatNumber >= 1) page.tabColumn(40).text(realHeatText(h));
         page.endLine();
         page.endLine();
         page.columnBlock();
         return;
     }
-    page.printFontSetup(font, 1);
-    page.setBold(true);
-    page.endLine();
-    page.tabColumn(centredColumn(51, h.eventName)).text(h.eventName).endLine();
-    page.endLine();
-    page.tabColumn(2).text("CLASSE : ").text(h.className);
-    page.tabColumn(centredColumn(52, h.organizingClub)).text(h.organizingClub);
-    if (h.heatNumber >= 1) page.tabColumn(88).text(heat);
-    page.endLine();
-    page.endLine();
-    page.fontStep(8);
-    page.tabColumn(21).text(kTitle).endLine();
-    page.fontStep(-1);
-    page.setBold(font.bold);
-    page.columnBlock();
+    realPaperTitle(page, h, font, {1, 51, 88, 21, kTitle, -1});
     // Later pages set the rules in by three columns, two empty lines under.
     page.setPageHead([](ui::ReportPage& p) {
         const std::string rule(kRule, '=');
@@ -124,50 +109,31 @@ ListPageDrawn drawListPage(ui::ReportPage& page, const ParticipantList& list, in
 
 RealReportResult stampaElencoReale(platform::Platform& platform, const RecordFile& archive,
                                    const ParticipantList& list, const RealReportRequest& request) {
-    std::string raw;
-    switch (archive.readRecord(1, raw)) {
-        case ReadStatus::Ok: break;
-        case ReadStatus::Short: platform.inform(realEmptyBoats()); return RealReportResult::Empty;
-        case ReadStatus::Error:
-            ui::showFileError(platform, archive.path(), archive.lastError());
-            return RealReportResult::FileError;
-    }
-    const RealEventHeader h = RealEventHeader::decode(raw);
+    RealEventHeader h;
+    if (const RealReportResult r = readReportHeader(platform, archive, h); r != RealReportResult::Done) return r;
     // Every slot is read before a line goes out.
     std::vector<RealBoatRec> boats(static_cast<std::size_t>(list.size()));
     for (int i = 0; i < list.size(); ++i)
         if (!readBoatAt(platform, archive, list.recNos[static_cast<std::size_t>(i)], boats[static_cast<std::size_t>(i)]))
             return RealReportResult::FileError;
 
-    std::unique_ptr<ui::PrintedReport> paper;
-    std::unique_ptr<ui::WebTextFile> file;
-    if (request.web) {
-        file = std::make_unique<ui::WebTextFile>(platform, RealListWebFile, request.webFolder);
-        if (!file->begin()) return RealReportResult::OutputFailed;
-    } else {
-        paper = std::make_unique<ui::PrintedReport>(platform, QStringLiteral("ELENCO PARTECIPANTI"));
-        if (!paper->begin()) return RealReportResult::OutputFailed;
-    }
+    ui::ReportOutput out(platform, request.web, QStringLiteral("ELENCO PARTECIPANTI"), RealListWebFile,
+                         request.webFolder);
+    if (!out.begin()) return RealReportResult::OutputFailed;
     if (request.started) request.started();
-    ui::ReportPage& page = paper ? static_cast<ui::ReportPage&>(*paper) : *file;
+    ui::ReportPage& page = out.page();
     listHead(page, h, request.printFont);
-    if (paper)
-        paper->startRows(ui::linesPerPageFor(ui::ReportKind::RealParticipantList, ui::RatingRule::TimeOnTime,
-                                             request.printFont.size));
+    page.startRows(
+        ui::linesPerPageFor(ui::ReportKind::RealParticipantList, ui::RatingRule::TimeOnTime, request.printFont.size));
     for (const RealBoatRec& b : boats) {
         page.tabColumn(2).text(b.nation).tabColumn(9).text(b.sailNumber).tabColumn(19).text(b.hullName);
         page.tabColumn(60).text(b.skipperName).tabColumn(103).text(b.club).endLine();
-        if (paper) page.pageBreak();
+        page.pageBreak();
     }
     page.endLine();
     page.tabColumn(10).text("TOTALE IMBARCAZIONI  ").number(list.size()).endLine();
     page.endLine();
-    if (paper) {
-        paper->end();
-    } else if (!file->close()) {
-        file->drop();
-        return RealReportResult::FileError;
-    }
+    if (!out.finish()) return RealReportResult::FileError;
     return RealReportResult::Done;
 }
 

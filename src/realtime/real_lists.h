@@ -34,6 +34,7 @@ struct ListBuild {
     ParticipantList list;
     bool damaged = false;  // no end marker within records 2..200
     std::string error;     // the system's reason after a read error
+    bool failed() const { return !error.empty(); }
 };
 // The live boats of the open archive, sorted.
 ListBuild buildParticipantList(const RecordFile& archive);

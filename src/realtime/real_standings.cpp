@@ -1,11 +1,9 @@
 #include "realtime/real_standings.h"
 
-#include <memory>
-
 #include "archive/text.h"
 #include "ui_common/file_error.h"
 #include "ui_common/report_format.h"
-#include "ui_common/web_text_file.h"
+#include "ui_common/report_output.h"
 
 namespace ondara::realtime {
 
@@ -61,14 +59,53 @@ std::vector<RealStandingsRow> computeRealStandings(const std::vector<RealScanned
     return rows;
 }
 
+std::string realHeatText(const RealEventHeader& h) { return digits(h.heatNumber) + "^" + " MANCHE"; }
+
+void realPaperEventLines(ui::ReportPage& page, const RealEventHeader& h, int eventColumn, int heatColumn) {
+    page.tabColumn(centredColumn(eventColumn, h.eventName)).text(h.eventName).endLine();
+    page.endLine();
+    page.tabColumn(2).text("CLASSE : ").text(h.className);
+    page.tabColumn(centredColumn(52, h.organizingClub)).text(h.organizingClub);
+    if (heatColumn > 0 && h.heatNumber >= 1) page.tabColumn(heatColumn).text(realHeatText(h));
+    page.endLine();
+    page.endLine();
+}
+
+void realPaperTitle(ui::ReportPage& page, const RealEventHeader& h, const platform::FontChoice& printFont,
+                    const RealPaperTitle& t) {
+    page.printFontSetup(printFont, t.sizeStep);
+    page.setBold(true);
+    page.endLine();
+    realPaperEventLines(page, h, t.eventColumn, t.heatColumn);
+    page.fontStep(8);
+    page.tabColumn(t.titleColumn).text(t.title).endLine();
+    page.fontStep(t.tableStep);
+    page.setBold(printFont.bold);
+    page.columnBlock();
+}
+
+RealReportResult readReportHeader(platform::Platform& platform, const RecordFile& archive, RealEventHeader& out) {
+    std::string raw;
+    switch (archive.readRecord(1, raw)) {
+        case ReadStatus::Ok: out = RealEventHeader::decode(raw); return RealReportResult::Done;
+        case ReadStatus::Short: platform.inform(realEmptyBoats()); return RealReportResult::Empty;
+        case ReadStatus::Error: break;
+    }
+    ui::showFileError(platform, archive.path(), archive.lastError());
+    return RealReportResult::FileError;
+}
+
+void realWebClubLine(ui::ReportPage& page, const RealEventHeader& h) {
+    page.tabColumn(1).text(padText(h.organizingClub, 25)).text("   ").text(padText(h.eventName, 30));
+    page.text("     ").text("CLASSE : ").text(padText(h.className, 10));
+    if (h.heatNumber >= 1) page.tabColumn(32).text(realHeatText(h));
+    page.endLine();
+}
+
 void realStandingsHead(ui::ReportPage& page, const RealEventHeader& h, int discards,
                        const platform::FontChoice& printFont) {
-    const std::string heat = digits(h.heatNumber) + "^" + " MANCHE";
     if (!page.paper()) {
-        page.tabColumn(1).text(padText(h.organizingClub, 25)).text("   ").text(padText(h.eventName, 30));
-        page.text("     ").text("CLASSE : ").text(padText(h.className, 10));
-        if (h.heatNumber >= 1) page.tabColumn(32).text(heat);
-        page.endLine();
+        realWebClubLine(page, h);
         page.endLine();
         page.tabColumn(20).text(titleText(discards)).endLine();
         page.tabColumn(20).text(std::string(43, '=')).endLine();
@@ -81,13 +118,7 @@ void realStandingsHead(ui::ReportPage& page, const RealEventHeader& h, int disca
     page.endLine();  // in the printer's font before the setup
     page.printFontSetup(printFont);
     page.setBold(true);
-    page.tabColumn(centredColumn(50, h.eventName)).text(h.eventName).endLine();
-    page.endLine();
-    page.tabColumn(2).text("CLASSE : ").text(h.className);
-    page.tabColumn(centredColumn(52, h.organizingClub)).text(h.organizingClub);
-    if (h.heatNumber >= 1) page.tabColumn(95).text(heat);
-    page.endLine();
-    page.endLine();
+    realPaperEventLines(page, h, 50, 95);
     page.fontStep(8);
     page.tabColumn(8).text(titleText(discards)).endLine();
     page.fontStep(-2);
@@ -112,15 +143,7 @@ void realStandingsRow(ui::ReportPage& page, const RealBoatRec& b, int place, int
 
 RealReportResult classificaPuntiReale(platform::Platform& platform, RecordFile& archive, int discards,
                                       const RealReportRequest& request, RealEventHeader& header) {
-    std::string raw;
-    switch (archive.readRecord(1, raw)) {
-        case ReadStatus::Ok: break;
-        case ReadStatus::Short: platform.inform(realEmptyBoats()); return RealReportResult::Empty;
-        case ReadStatus::Error:
-            ui::showFileError(platform, archive.path(), archive.lastError());
-            return RealReportResult::FileError;
-    }
-    header = RealEventHeader::decode(raw);
+    if (const RealReportResult r = readReportHeader(platform, archive, header); r != RealReportResult::Done) return r;
     const int races = header.racesRunBounded();
     RealBoatScan scan = scanRealBoats(archive);
     if (scan.failed()) {
@@ -134,41 +157,27 @@ RealReportResult classificaPuntiReale(platform::Platform& platform, RecordFile& 
     const std::vector<RealStandingsRow> rows = computeRealStandings(scan.boats, races, discards, header.scoringSystem);
 
     // The output is begun before any total is written.
-    std::unique_ptr<ui::PrintedReport> paper;
-    std::unique_ptr<ui::WebTextFile> file;
-    if (request.web) {
-        file = std::make_unique<ui::WebTextFile>(platform, RealStandingsWebFile, request.webFolder);
-        if (!file->begin()) return RealReportResult::OutputFailed;
-    } else {
-        paper = std::make_unique<ui::PrintedReport>(platform, QStringLiteral("CLASSIFICA A PUNTI"));
-        if (!paper->begin()) return RealReportResult::OutputFailed;
-    }
+    ui::ReportOutput out(platform, request.web, QStringLiteral("CLASSIFICA A PUNTI"), RealStandingsWebFile,
+                         request.webFolder);
+    if (!out.begin()) return RealReportResult::OutputFailed;
     if (request.started) request.started();
-    ui::ReportPage& page = paper ? static_cast<ui::ReportPage&>(*paper) : *file;
+    ui::ReportPage& page = out.page();
     realStandingsHead(page, header, discards, request.printFont);
-    if (paper)
-        paper->startRows(ui::linesPerPageFor(ui::ReportKind::RealSeries, ui::RatingRule::TimeOnTime,
-                                             request.printFont.size));
+    page.startRows(ui::linesPerPageFor(ui::ReportKind::RealSeries, ui::RatingRule::TimeOnTime, request.printFont.size));
     for (const RealStandingsRow& row : rows) {
         RealScannedBoat& boat = scan.boats[row.boat];
         const double total = races < 1 ? 0 : row.total;
         realStandingsRow(page, boat.rec, row.place, races, total);
-        if (paper) page.pageBreak();
+        page.pageBreak();
         // The total alone changes in the record.
         boat.rec.totalPoints = total;
         if (!archive.write(boat.recNo, boat.rec.encode())) {
             ui::showFileError(platform, archive.path(), archive.lastError());
-            if (paper) paper->abort();
-            if (file) file->drop();
+            out.drop();
             return RealReportResult::FileError;
         }
     }
-    if (paper) {
-        paper->end();
-    } else if (!file->close()) {
-        file->drop();
-        return RealReportResult::FileError;
-    }
+    if (!out.finish()) return RealReportResult::FileError;
     return RealReportResult::Done;
 }
 

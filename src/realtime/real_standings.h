@@ -53,8 +53,6 @@ void realStandingsHead(ui::ReportPage& page, const RealEventHeader& h, int disca
                        const platform::FontChoice& printFont);
 void realStandingsRow(ui::ReportPage& page, const RealBoatRec& b, int place, int races, double total);
 
-const char* const RealStandingsWebFile = "webptd.txt";
-
 enum class RealReportResult {
     Done,
     Empty,         // nothing to report on: no record 1, no heats chosen (its message shown)
@@ -62,6 +60,36 @@ enum class RealReportResult {
     OutputFailed,  // the print job or the file could not be begun (shown)
     FileError,     // a read or write failed (shown, naming the file)
 };
+
+// "2^ MANCHE" for heat 2.
+std::string realHeatText(const RealEventHeader& h);
+// The event lines of the printed title blocks: eventName centred on
+// eventColumn, an empty line, "CLASSE : " with the class and the club
+// centred on column 52, the heat at heatColumn (0: never), an empty line.
+void realPaperEventLines(ui::ReportPage& page, const RealEventHeader& h, int eventColumn, int heatColumn);
+// The printed title block of the final and the list: the print font
+// (size + sizeStep) in bold, an empty line, the event lines, the title at
+// size + 8, then size + tableStep as bold as the print font and the column
+// block.
+struct RealPaperTitle {
+    int sizeStep = 0;
+    int eventColumn = 50;
+    int heatColumn = 0;
+    int titleColumn = 1;
+    std::string title;
+    int tableStep = -1;
+};
+void realPaperTitle(ui::ReportPage& page, const RealEventHeader& h, const platform::FontChoice& printFont,
+                    const RealPaperTitle& t);
+// Record 1 for a report: Done when read; Empty after "L' archivio barche
+// e' vuoto", FileError after the file error.
+RealReportResult readReportHeader(platform::Platform& platform, const RecordFile& archive, RealEventHeader& out);
+// The first line of "webptd.txt" and "web2md.txt": club, event and class,
+// the heat under them at column 32.
+void realWebClubLine(ui::ReportPage& page, const RealEventHeader& h);
+
+const char* const RealStandingsWebFile = "webptd.txt";
+
 
 struct RealReportRequest {
     bool web = false;
