@@ -41,6 +41,11 @@ void TimeDiffApp::dropArchive() {
 }
 
 bool TimeDiffApp::readHeader() {
+    if (state_.ArchiveName.isEmpty() || !state_.archive.isOpen()) {
+        platform_.inform(
+            QStringLiteral("IMPOSTARE CON LA FUNZIONE 'FILE' IL NOME DELL' ARCHIVIO SUL QUALE FARE I CALCOLI"));
+        return false;
+    }
     std::string raw;
     switch (state_.archive.readRecord(1, raw)) {
         case ReadStatus::Ok: break;

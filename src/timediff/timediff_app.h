@@ -28,9 +28,10 @@ public:
     bool chooseArchive(const std::string& path, const QString& chosenName);
     void dropArchive();
 
-    // Reads record 1 into HeaderBuffer: false when the archive holds none
-    // (after "QUESTO ARCHIVIO E' VUOTO") or on a read error (after the
-    // file-error box).
+    // Reads record 1 of the chosen archive into HeaderBuffer: false when no
+    // archive is chosen (after the message that says to choose one), when it
+    // holds none (after "QUESTO ARCHIVIO E' VUOTO") or on a read error (after
+    // the file-error box).
     bool readHeader();
 
     void fileError(const std::string& path, const std::string& reason);
