@@ -138,6 +138,17 @@ inline std::string joinRecords(const std::vector<std::string>& recs) {
     return out;
 }
 
+// A time-on-time source of records 2 to 200 without an end marker: the
+// first `live` boats live, the rest deleted.
+inline std::string sourceWithoutMarker(int live) {
+    std::vector<std::string> recs{handicapHeader52()};
+    for (int i = 0; i < 199; ++i) {
+        std::string b = handicapBoat52("ITA", "S" + std::to_string(1000 + i) + " ", "BARCA", i);
+        recs.push_back(i < live ? b : withSail(b, "CANC  "));
+    }
+    return joinRecords(recs);
+}
+
 inline void writeBytes(const std::string& path, const std::string& bytes) {
     QFile f(QString::fromStdString(path));
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
