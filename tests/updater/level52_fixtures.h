@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "support/harness.h"
+
 namespace ondara::testing {
 
 inline void putBytes(std::string& rec, std::size_t off, const std::string& bytes) { rec.replace(off, bytes.size(), bytes); }
@@ -155,12 +157,8 @@ inline void writeBytes(const std::string& path, const std::string& bytes) {
     f.write(bytes.data(), static_cast<qint64>(bytes.size()));
 }
 
-inline std::string readBytes(const std::string& path) {
-    QFile f(QString::fromStdString(path));
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    QByteArray b = f.readAll();
-    return std::string(b.constData(), static_cast<std::size_t>(b.size()));
-}
+// A file's bytes as a string; empty when it cannot be read.
+inline std::string readBytes(const std::string& path) { return fileBytes(path).toStdString(); }
 
 // The names in a folder, hidden ones included.
 inline QStringList folderEntries(const std::string& folder) {
