@@ -32,6 +32,16 @@
 #include "handicap/series/form13.h"
 #include "handicap/series/form17.h"
 
+// -- participant lists and arrival sheet
+#include "handicap/lists/form6.h"
+#include "handicap/lists/form7.h"
+
+// -- boat view
+#include "handicap/boats/form5.h"
+
+// -- web export chain
+#include "handicap/web/form23.h"
+
 // -- end of areas
 
 namespace ondara::handicap {
@@ -80,6 +90,17 @@ void HandicapApp::registerWindows() {
     // -- series standings and final of two heats
     windows_.add(QStringLiteral("Form13"), [this] { return new Form13(*this); });
     windows_.add(QStringLiteral("Form17"), [this] { return new Form17(*this); });
+
+    // -- participant lists and arrival sheet
+    windows_.add(QStringLiteral("Form7"), [this] { return new Form7(*this); });
+    windows_.add(QStringLiteral("Form6"), [this] { return new Form6(*this); });
+
+    // -- boat view
+    windows_.add(QStringLiteral("Form5"), [this] { return new Form5(*this, false); });
+    windows_.add(QStringLiteral("Form25"), [this] { return new Form5(*this, true); });
+
+    // -- web export chain
+    windows_.add(QStringLiteral("Form23"), [this] { return new Form23(*this); });
 
     // -- end of areas
 }
