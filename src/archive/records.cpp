@@ -11,12 +11,14 @@ const char* const EndMarkerSail = "FINEFI";
 const char* const DeletedMarkerSail = "CANC  ";
 const char* const EndKey = "FINEFI   ";
 
-namespace {
-std::string fitRaw(const std::string& raw) {
-    std::string r = raw.substr(0, RecordLength);
-    r.resize(RecordLength, '\0');
+std::string fitRecord(const std::string& raw, int recordLength) {
+    std::string r = raw.substr(0, recordLength);
+    r.resize(recordLength, '\0');
     return r;
 }
+
+namespace {
+std::string fitRaw(const std::string& raw) { return fitRecord(raw, RecordLength); }
 }  // namespace
 
 std::string getText(const std::string& raw, std::size_t off, std::size_t width) {

@@ -18,6 +18,9 @@ constexpr int MaxRaces = 12;
 template <class T>
 using RaceArray = std::array<T, MaxRaces + 1>;
 
+// A raw record cut or zero-padded to its record length.
+std::string fitRecord(const std::string& raw, int recordLength);
+
 // Field codec helpers over a raw record.
 std::string getText(const std::string& raw, std::size_t off, std::size_t width);
 void setText(std::string& raw, std::size_t off, std::size_t width, const std::string& text);

@@ -4,50 +4,12 @@
 
 #include "archive/records.h"
 #include "archive/text.h"
+#include "codec_checks.h"
 
 using namespace ondara;
+using namespace ondara::test;
 
 namespace {
-
-std::string bytes(std::initializer_list<int> b) {
-    std::string out;
-    for (int c : b) out.push_back(static_cast<char>(c));
-    return out;
-}
-
-struct At {
-    const char* field;
-    std::size_t offset;
-    std::string bytes;
-};
-
-void expectAt(const std::string& raw, const std::vector<At>& table) {
-    ASSERT_EQ(raw.size(), 500u);
-    for (const At& a : table)
-        EXPECT_EQ(raw.substr(a.offset, a.bytes.size()), a.bytes) << a.field << " at " << a.offset;
-}
-
-// A 500-byte record where every byte differs from its neighbours, so a field
-// written one byte off shows.
-std::string patterned() {
-    std::string raw(500, '\0');
-    for (int i = 0; i < 500; ++i) raw[i] = static_cast<char>((i * 7 + 3) & 0xFF);
-    return raw;
-}
-
-// The byte positions where two records differ.
-std::vector<int> differences(const std::string& a, const std::string& b) {
-    std::vector<int> out;
-    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
-        if (a[i] != b[i]) out.push_back(static_cast<int>(i));
-    return out;
-}
-
-std::vector<int> range(int from, int width) {
-    std::vector<int> out;
-    for (int i = 0; i < width; ++i) out.push_back(from + i);
-    return out;
-}
 
 EventHeader fullHeader() {
     EventHeader h;
@@ -98,7 +60,7 @@ BoatRec fullBoat(BoatCut cut) {
 
 TEST(EventHeaderCodec, FieldsAtTheirOffsets) {
     std::string raw = fullHeader().encode();
-    expectAt(raw, {
+    expectAt(raw, 500, {
         {"eventName", 0, padText("COPPA D'AUTUNNO", 30)},
         {"organizingClub", 30, padText("CIRCOLO VELA", 25)},
         {"heatNumber", 55, bytes({2, 0})},
@@ -139,7 +101,7 @@ TEST(EventHeaderCodec, DecodeGivesBackWhatWasEncoded) {
 }
 
 TEST(EventHeaderCodec, RewriteChangesOnlyTheFieldSet) {
-    const std::string original = patterned();
+    const std::string original = patterned(500);
     EXPECT_EQ(EventHeader::decode(original).encode(), original);
 
     EventHeader h = EventHeader::decode(original);
@@ -168,7 +130,7 @@ TEST(EventHeaderCodec, BoundsWhatTheFileHolds) {
 
 TEST(BoatRecCodec, Cut6FieldsAtTheirOffsets) {
     std::string raw = fullBoat(BoatCut::Cut6).encode(BoatCut::Cut6);
-    expectAt(raw, {
+    expectAt(raw, 500, {
         {"nation", 0, "ITA"},
         {"sailNumber", 3, "12345 "},
         {"yachtName (cut to 16)", 9, "ABCDEFGHIJKLMNOP"},
@@ -195,7 +157,7 @@ TEST(BoatRecCodec, Cut6FieldsAtTheirOffsets) {
 
 TEST(BoatRecCodec, Cut5FieldsAtTheirOffsets) {
     std::string raw = fullBoat(BoatCut::Cut5).encode(BoatCut::Cut5);
-    expectAt(raw, {
+    expectAt(raw, 500, {
         {"nation", 0, "ITA"},
         {"sailNumber", 3, "12345 "},
         {"yachtName (17)", 9, "ABCDEFGHIJKLMNOPQ"},
@@ -245,7 +207,7 @@ TEST(BoatRecCodec, DecodeGivesBackWhatWasEncodedInBothCuts) {
 }
 
 TEST(BoatRecCodec, RewriteKeepsTheRawBytesOfUnsetFields) {
-    const std::string original = patterned();
+    const std::string original = patterned(500);
     for (BoatCut cut : {BoatCut::Cut6, BoatCut::Cut5}) {
         SCOPED_TRACE(cut == BoatCut::Cut6 ? "Cut6" : "Cut5");
         EXPECT_EQ(BoatRec::decode(original, cut).encode(cut), original);
