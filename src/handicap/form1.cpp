@@ -5,8 +5,8 @@
 #include <QGroupBox>
 #include <QVBoxLayout>
 
-#include "archive/archive_copy.h"
 #include "platform/cp1252.h"
+#include "ui_common/file_menu.h"
 #include "ui_common/print_font.h"
 #include "ui_common/widgets.h"
 
@@ -15,8 +15,17 @@ namespace ondara::handicap {
 namespace {
 const QString kEmpty = QStringLiteral("L' archivio barche e' vuoto");
 
-// A path from a dialog as the file system's bytes.
-std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+ui::FileMenuTexts fileMenuTexts(const Profile& p) {
+    ui::FileMenuTexts t;
+    t.filter = p.archiveFilter;
+    t.extension = p.extension;
+    t.openTitle = p.mainMenu.openTitle;
+    t.openKeepsDialogTitle = p.mainMenu.openKeepsDialogTitle;
+    t.newTitle = p.mainMenu.newTitle;
+    t.newProposal = p.newProposal;
+    t.copyTitle = p.copyTitle;
+    return t;
+}
 }  // namespace
 
 Form1::Form1(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form1")) {
@@ -94,69 +103,11 @@ bool Form1::gate() { return app().verificaArchivio(kEmpty); }
 
 // ---- File menu -------------------------------------------------------------
 
-void Form1::apri1_Click() {
-    HandicapState& s = app().state();
-    const Profile& p = app().profile();
-    if (!p.mainMenu.openKeepsDialogTitle) s.cmd1Title = p.mainMenu.openTitle;
-    platform::FileDialogRequest r;
-    r.kind = platform::FileDialogRequest::Kind::Open;
-    r.title = s.cmd1Title;
-    r.filter = p.archiveFilter;
-    r.startFolder = QString::fromStdString(s.dialogFolder);
-    r.mustExist = true;
-    std::optional<QString> chosen = app().platform().fileDialog(r);
-    if (!chosen || chosen->isEmpty()) return;
-    // Captions show the name in upper case; the file is opened as chosen.
-    app().openArchive(localPath(*chosen), chosen->toUpper());
-}
+void Form1::apri1_Click() { ui::apriArchivioEsistente(app(), fileMenuTexts(app().profile())); }
 
-void Form1::apri2_Click() {
-    HandicapState& s = app().state();
-    const Profile& p = app().profile();
-    s.cmd1Title = p.mainMenu.newTitle;
-    platform::FileDialogRequest r;
-    r.kind = platform::FileDialogRequest::Kind::Save;
-    r.title = s.cmd1Title;
-    r.filter = p.archiveFilter;
-    r.startFolder = QString::fromStdString(s.dialogFolder);
-    r.proposedName = p.newProposal;
-    r.confirmOverwrite = true;
-    std::optional<QString> chosen = app().platform().fileDialog(r);
-    if (!chosen || chosen->isEmpty()) return;
-    const QString fileName = chosen->section('/', -1);
-    if (fileName.startsWith('*') || chosen->startsWith('*')) return;
-    app().openArchive(localPath(*chosen), chosen->toUpper());
-}
+void Form1::apri2_Click() { ui::apriArchivioNuovo(app(), fileMenuTexts(app().profile())); }
 
-void Form1::copia1_Click() {
-    HandicapState& s = app().state();
-    const Profile& p = app().profile();
-    platform::FileDialogRequest r;
-    r.kind = platform::FileDialogRequest::Kind::Save;
-    r.title = p.copyTitle;
-    r.filter = p.archiveFilter;
-    r.startFolder = QString::fromStdString(s.dialogFolder);
-    r.proposedName = s.copyName;
-    r.defaultExtension = p.extension;
-    r.confirmOverwrite = true;
-    std::optional<QString> chosen = app().platform().fileDialog(r);
-    if (!chosen || chosen->isEmpty()) return;
-    s.copyName = chosen->section('/', -1);
-    std::string why;
-    const std::string target = localPath(*chosen);
-    switch (copyArchiveCompacting(s.archive, target, p.cut, &why)) {
-        case CopyResult::Ok: break;
-        case CopyResult::EmptySource: app().platform().inform(QStringLiteral("ARCHIVIO VUOTO")); break;
-        case CopyResult::SameFile:
-            app().platform().inform(
-                QStringLiteral("Non si puo' copiare l'archivio aperto su se stesso: scegliere un altro nome."),
-                platform::Icon::Warning);
-            break;
-        case CopyResult::ReadFailed: app().fileError(s.archive.path(), why); break;
-        case CopyResult::OpenFailed:
-        case CopyResult::WriteFailed: app().fileError(target, why); break;
-    }
-}
+void Form1::copia1_Click() { ui::creaCopiaConNome(app(), fileMenuTexts(app().profile())); }
 
 void Form1::webpag_Click() {
     if (!gate()) return;
