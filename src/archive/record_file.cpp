@@ -26,7 +26,15 @@ RecordFile& RecordFile::operator=(RecordFile&& o) noexcept {
 }
 
 bool RecordFile::open(const std::string& path, int recordLength) {
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    return openWith(path, recordLength, O_RDWR | O_CREAT);
+}
+
+bool RecordFile::openReadOnly(const std::string& path, int recordLength) {
+    return openWith(path, recordLength, O_RDONLY);
+}
+
+bool RecordFile::openWith(const std::string& path, int recordLength, int flags) {
+    int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
     if (fd < 0) {
         lastError_ = std::strerror(errno);
         return false;

@@ -22,6 +22,9 @@ public:
     // Opens by path for reading and writing; a missing file is created
     // empty. Returns false (and sets lastError) when that fails.
     bool open(const std::string& path, int recordLength);
+    // Opens an existing file for reading only; never creates one. Writes
+    // then fail.
+    bool openReadOnly(const std::string& path, int recordLength);
     void close();
     bool isOpen() const { return fd_ >= 0; }
     const std::string& path() const { return path_; }
@@ -42,6 +45,8 @@ public:
     bool isSameFileAs(const std::string& otherPath) const;
 
 private:
+    bool openWith(const std::string& path, int recordLength, int flags);
+
     int fd_ = -1;
     int recordLength_ = 0;
     std::string path_;

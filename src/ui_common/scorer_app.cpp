@@ -6,6 +6,7 @@
 #include "archive/settings.h"
 #include "archive/text.h"
 #include "ui_common/banner.h"
+#include "ui_common/file_error.h"
 #include "ui_common/help_viewer.h"
 
 namespace ondara::ui {
@@ -112,9 +113,7 @@ void ScorerApp::archiveError() {
 }
 
 void ScorerApp::fileError(const std::string& path, const std::string& reason) {
-    QString text = QStringLiteral("Errore sul file\n") + QFile::decodeName(path.c_str());
-    if (!reason.empty()) text += QStringLiteral("\n") + QString::fromLocal8Bit(reason.c_str());
-    platform_.inform(text, platform::Icon::Critical);
+    showFileError(platform_, path, reason);
 }
 
 void ScorerApp::mostraGuida(const std::string& helpFile) {

@@ -102,3 +102,22 @@ TEST(RecordFile, SameFileHoweverNamed) {
     EXPECT_FALSE(f.isSameFileAs(pathIn(d, "a.chs")));  // names are case-sensitive here
     EXPECT_FALSE(f.isSameFileAs(pathIn(d, "B.CHS")));
 }
+
+TEST(RecordFile, ReadOnlyOpenNeverCreatesAndNeverWrites) {
+    QTemporaryDir d;
+    const std::string missing = pathIn(d, "NONCE.CHS");
+    RecordFile f;
+    EXPECT_FALSE(f.openReadOnly(missing, 500));
+    EXPECT_FALSE(f.lastError().empty());
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(missing)));
+
+    const std::string p = pathIn(d, "A.CHS");
+    writeBytes(p, std::string(500, 'A') + std::string(500, 'B'));
+    ASSERT_TRUE(f.openReadOnly(p, 500));
+    std::string out;
+    ASSERT_EQ(f.readRecord(2, out), ReadStatus::Ok);
+    EXPECT_EQ(out, std::string(500, 'B'));
+    EXPECT_FALSE(f.write(1, std::string(500, 'X')));
+    EXPECT_FALSE(f.lastError().empty());
+    EXPECT_EQ(fileBytes(p), QByteArray((std::string(500, 'A') + std::string(500, 'B')).c_str()));
+}

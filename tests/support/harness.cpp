@@ -126,9 +126,11 @@ HandicapProgram::~HandicapProgram() {
 
 bool HandicapProgram::start() { return app_->start(); }
 
-QWidget* HandicapProgram::window(const QString& name) const { return app_->windows().find(name); }
+// ---- ProgramDriver ---------------------------------------------------------
 
-QObject* HandicapProgram::control(const QString& windowName, const QString& controlName) const {
+QWidget* ProgramDriver::window(const QString& name) const { return registry().find(name); }
+
+QObject* ProgramDriver::control(const QString& windowName, const QString& controlName) const {
     QWidget* w = window(windowName);
     if (!w) {
         ADD_FAILURE() << "window not open: " << windowName.toStdString();
@@ -139,7 +141,7 @@ QObject* HandicapProgram::control(const QString& windowName, const QString& cont
     return c;
 }
 
-void HandicapProgram::click(const QString& windowName, const QString& controlName) {
+void ProgramDriver::click(const QString& windowName, const QString& controlName) {
     QObject* c = control(windowName, controlName);
     if (!c) return;
     if (auto* l = qobject_cast<ui::MenuLabel*>(c)) {
@@ -171,20 +173,20 @@ QWidget* focusInto(QObject* c) {
 }
 }  // namespace
 
-void HandicapProgram::type(const QString& windowName, const QString& controlName, const QString& text) {
+void ProgramDriver::type(const QString& windowName, const QString& controlName, const QString& text) {
     if (QWidget* w = focusInto(control(windowName, controlName))) QTest::keyClicks(w, text);
 }
 
-void HandicapProgram::focus(const QString& windowName, const QString& controlName) {
+void ProgramDriver::focus(const QString& windowName, const QString& controlName) {
     focusInto(control(windowName, controlName));
 }
 
-void HandicapProgram::press(const QString& windowName, const QString& controlName, Qt::Key key,
+void ProgramDriver::press(const QString& windowName, const QString& controlName, Qt::Key key,
                             Qt::KeyboardModifiers modifiers) {
     if (QWidget* w = focusInto(control(windowName, controlName))) QTest::keyClick(w, key, modifiers);
 }
 
-void HandicapProgram::hover(const QString& windowName, const QString& controlName, std::optional<QPoint> point) {
+void ProgramDriver::hover(const QString& windowName, const QString& controlName, std::optional<QPoint> point) {
     QWidget* w = controlName.isEmpty() ? window(windowName) : qobject_cast<QWidget*>(control(windowName, controlName));
     if (!w) {
         ADD_FAILURE() << "nothing to hover: " << windowName.toStdString() << " " << controlName.toStdString();
@@ -195,7 +197,7 @@ void HandicapProgram::hover(const QString& windowName, const QString& controlNam
     QApplication::sendEvent(w, &move);
 }
 
-void HandicapProgram::setText(const QString& windowName, const QString& controlName, const QString& text) {
+void ProgramDriver::setText(const QString& windowName, const QString& controlName, const QString& text) {
     QObject* c = control(windowName, controlName);
     if (auto* e = qobject_cast<QLineEdit*>(c)) {
         // As a paste over the whole text: the box sees a user edit.
@@ -209,7 +211,7 @@ void HandicapProgram::setText(const QString& windowName, const QString& controlN
         ADD_FAILURE() << controlName.toStdString() << " holds no text";
 }
 
-QString HandicapProgram::text(const QString& windowName, const QString& controlName) const {
+QString ProgramDriver::text(const QString& windowName, const QString& controlName) const {
     QObject* c = control(windowName, controlName);
     if (auto* e = qobject_cast<QLineEdit*>(c)) return e->text();
     if (auto* l = qobject_cast<QLabel*>(c)) return l->text();
@@ -221,9 +223,9 @@ QString HandicapProgram::text(const QString& windowName, const QString& controlN
     return {};
 }
 
-void HandicapProgram::settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void ProgramDriver::settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-void HandicapProgram::runPending() {
+void ProgramDriver::runPending() {
     QCoreApplication::sendPostedEvents();
     settle();
 }

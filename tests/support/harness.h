@@ -67,16 +67,13 @@ EventHeader readHeaderAt(const std::string& path);
 std::int64_t recordCountOf(const std::string& path, int recordLength = RecordLength);
 QByteArray fileBytes(const std::string& path);
 
-// Runs a handicap scorer in-process against a TempInstall.
-class HandicapProgram {
+// Drives any program's windows in-process: windows by name through the
+// program's registry, controls by object name. A program's driver derives
+// from it and supplies the registry.
+class ProgramDriver {
 public:
-    explicit HandicapProgram(TempInstall& install,
-                             const handicap::Profile& profile = handicap::Profile::timeOnTime());
-    ~HandicapProgram();
-
-    bool start();
-    handicap::HandicapApp& app() { return *app_; }
-    handicap::HandicapState& state() { return app_->state(); }
+    virtual ~ProgramDriver() = default;
+    virtual ui::WindowRegistry& registry() const = 0;
 
     QWidget* window(const QString& name) const;
     QObject* control(const QString& windowName, const QString& controlName) const;
@@ -111,6 +108,19 @@ public:
     static void runPending();
 
     ScriptedPlatform platform;
+};
+
+// Runs a handicap scorer in-process against a TempInstall.
+class HandicapProgram : public ProgramDriver {
+public:
+    explicit HandicapProgram(TempInstall& install,
+                             const handicap::Profile& profile = handicap::Profile::timeOnTime());
+    ~HandicapProgram() override;
+
+    bool start();
+    handicap::HandicapApp& app() { return *app_; }
+    handicap::HandicapState& state() { return app_->state(); }
+    ui::WindowRegistry& registry() const override { return app_->windows(); }
 
 private:
     TempInstall& install_;

@@ -1,0 +1,13 @@
+// The one message box of every program for a file-system error: it names
+// the file and, when known, the system's reason.
+#pragma once
+
+#include <string>
+
+#include "platform/platform.h"
+
+namespace ondara::ui {
+
+void showFileError(platform::Platform& platform, const std::string& path, const std::string& reason);
+
+}  // namespace ondara::ui
