@@ -7,6 +7,7 @@
 
 #include "platform/cp1252.h"
 #include "ui_common/file_menu.h"
+#include "ui_common/main_menu.h"
 #include "ui_common/print_font.h"
 #include "ui_common/widgets.h"
 
@@ -45,37 +46,6 @@ Form1::Form1(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form1")) {
     ui::menuAction(bar, QStringLiteral("INFO"), QStringLiteral("&Informazioni"), this, &Form1::INFO_Click);
     ui::menuAction(bar, QStringLiteral("guida"), QStringLiteral("&Guida generale"), this, &Form1::guida_Click);
 
-    auto* outer = new QVBoxLayout(this);
-    outer->setMenuBar(bar);
-    auto* frame = new QGroupBox(t.frameTitle, this);
-    frame->setObjectName(QStringLiteral("Frame1"));
-    outer->addWidget(frame);
-
-    // The background picture lies under the labels and clears the hover.
-    auto* image = new QWidget(frame);
-    image->setObjectName(QStringLiteral("Image1"));
-    image->setAutoFillBackground(true);
-    QPalette pal = image->palette();
-    pal.setColor(QPalette::Window, QColor(0xD8, 0xE8, 0xF4));
-    image->setPalette(pal);
-    auto* frameLayout = new QVBoxLayout(frame);
-    frameLayout->addWidget(image);
-    auto* col = new QVBoxLayout(image);
-
-    QLabel* title = ui::label(image, QStringLiteral("Label10"), t.frameTitle);
-    QFont tf = title->font();
-    tf.setBold(true);
-    tf.setPointSize(tf.pointSize() + 4);
-    title->setFont(tf);
-    title->setAlignment(Qt::AlignCenter);
-    col->addWidget(title);
-
-    label13_ = ui::label(image, QStringLiteral("Label13"), t.label13Start);
-    label13_->setAlignment(Qt::AlignCenter);
-    col->addWidget(label13_);
-
-    hover_ = new ui::HoverGroup(this);
-    hover_->addBackground(image);
     static const char* names[] = {"Label1", "Label2", "Label3", "Label4", "Label5",
                                   "Label6", "Label7", "Label8", "Label9", "Label14"};
     using Handler = void (Form1::*)();
@@ -83,15 +53,12 @@ Form1::Form1(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form1")) {
                                        &Form1::Label4_Click, &Form1::Label5_Click, &Form1::Label6_Click,
                                        &Form1::Label7_Click, &Form1::Label8_Click, &Form1::Label9_Click,
                                        &Form1::Label14_Click};
-    for (int i = 0; i < 10; ++i) {
-        auto* l = new ui::MenuLabel(QString::fromLatin1(names[i]), t.labels.value(i), image);
-        QFont f = l->font();
-        f.setPointSize(f.pointSize() + 2);
-        l->setFont(f);
-        connect(l, &ui::MenuLabel::clicked, this, handlers[i]);
-        hover_->add(l);
-        col->addWidget(l);
-    }
+    QList<ui::MainMenuEntry> entries;
+    for (int i = 0; i < 10; ++i) entries.append({QString::fromLatin1(names[i]), t.labels.value(i)});
+    ui::MainMenuFrame frame = ui::buildMainMenu(this, bar, t.frameTitle, t.label13Start, entries);
+    label13_ = frame.label13;
+    hover_ = frame.hover;
+    for (int i = 0; i < 10; ++i) connect(frame.labels[i], &ui::MenuLabel::clicked, this, handlers[i]);
     resize(560, 520);
 }
 

@@ -19,12 +19,12 @@ Form2::Form2(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form2")) {
     outer->setMenuBar(ui::helpMenuBar(this, QStringLiteral("aiut2"), &Form2::aiut2_Click));
     background_ = new QWidget(this);
     background_->setObjectName(QStringLiteral("Sfondo"));
-    background_->setMouseTracking(true);
-    background_->installEventFilter(this);
     outer->addWidget(background_);
+    hover_ = new ui::HoverGroup(this);
+    hover_->useColours(QPalette::Window, t.hoverOn, t.hoverOff);
+    hover_->addBackground(background_);
     // The window's own margins are background too.
-    setMouseTracking(true);
-    installEventFilter(this);
+    hover_->addBackground(this);
     auto* col = new QVBoxLayout(background_);
     col->setSpacing(8);
 
@@ -48,14 +48,12 @@ Form2::Form2(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form2")) {
         // Single-line border at all times; the hover changes the colour.
         l->setFrameShape(QFrame::Box);
         l->setLineWidth(1);
-        l->setAutoFillBackground(true);
         l->setWordWrap(true);
         QFont f = l->font();
         f.setPointSize(f.pointSize() + 2);
         l->setFont(f);
-        setBackground(l, t.hoverOff);
         connect(l, &ui::MenuLabel::clicked, this, handlerOf(entry.entry));
-        connect(l, &ui::MenuLabel::hovered, this, [this, l] { highlight(l); });
+        hover_->add(l);
         labels_.append(l);
         col->addWidget(l);
     }
@@ -64,22 +62,7 @@ Form2::Form2(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form2")) {
 
 void Form2::archiveChanged() { setWindowTitle(texts().captionOnChange + app().state().ArchiveName); }
 
-void Form2::setBackground(ui::MenuLabel* label, const QColor& colour) {
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::Window, colour);
-    label->setPalette(pal);
-}
-
-void Form2::highlight(ui::MenuLabel* label) {
-    for (ui::MenuLabel* l : labels_) setBackground(l, l == label ? texts().hoverOn : texts().hoverOff);
-}
-
-bool Form2::eventFilter(QObject* watched, QEvent* event) {
-    if ((watched == background_ || watched == this) &&
-        (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter))
-        highlight(nullptr);
-    return HandicapWindow::eventFilter(watched, event);
-}
+void Form2::highlight(ui::MenuLabel* label) { hover_->highlight(label); }
 
 bool Form2::gate(const QString& message) {
     if (app().verificaArchivio(message)) return true;
