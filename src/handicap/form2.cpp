@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "handicap/archive_sorts.h"
+#include "ui_common/archive_menu.h"
 #include "ui_common/banner.h"
 #include "ui_common/widgets.h"
 
@@ -74,19 +75,7 @@ bool Form2::gate(const QString& message) {
 
 void Form2::Label4_Click() {
     // Entering the event data anew overwrites the archive from record 1 on.
-    HandicapState& s = app().state();
-    std::string raw;
-    const ReadStatus st = s.archive.readRecord(1, raw);
-    if (st == ReadStatus::Error) {
-        app().fileError(s.archive.path(), s.archive.lastError());
-        return;
-    }
-    if (st == ReadStatus::Ok) {
-        const platform::Answer a = app().platform().ask(texts().createQuestion, platform::Buttons::YesNo,
-                                                        platform::Icon::Warning, platform::Answer::No,
-                                                        texts().createTitle);
-        if (a != platform::Answer::Yes) return;
-    }
+    if (!ui::confirmNewEvent(app())) return;
     close();
     app().showWindow(QStringLiteral("Form18"));
 }
@@ -111,12 +100,10 @@ void Form2::runSort(bool byRating) {
     HandicapState& s = app().state();
     if (!gate(byRating ? texts().emptySortByRating : texts().emptySortByKey)) return;
     if (byRating) s.RecPos = 2;
-    QWidget* banner = app().showWindow(QStringLiteral("Form16"));
-    if (auto* b = qobject_cast<ui::Banner*>(banner)) b->showNow();
     const BoatCut cut = app().profile().cut;
-    const ArchiveWork work = byRating ? sortByRating(s.archive, cut) : sortByKey(s.archive, cut);
-    if (banner) banner->close();
-    if (!work.ok) app().fileError(s.archive.path(), work.error);
+    ui::runUnderBanner(app(), QStringLiteral("Form16"), [&] {
+        return byRating ? sortByRating(s.archive, cut) : sortByKey(s.archive, cut);
+    });
     if (byRating) s.RecPos = 2;
     close();
 }
