@@ -1,12 +1,22 @@
 #include "support/real_fixtures.h"
 
 #include <QFile>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include "archive/record_file.h"
 #include "archive/text.h"
 
 namespace ondara::testing {
+
+namespace {
+// Emptied in place, so that a program holding the file open sees the new
+// contents.
+void emptyFile(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) std::filesystem::resize_file(path, 0, ec);
+}
+}  // namespace
 
 RealBoatRec makeRealBoat(const std::string& nation, const std::string& sail, const std::string& hull) {
     RealBoatRec b;
@@ -29,7 +39,7 @@ RealEventHeader makeRealHeader(const std::string& name, int racesRun) {
 
 void writeRealArchive(const std::string& path, const RealEventHeader& header, const std::vector<RealBoatRec>& boats,
                       bool withMarker) {
-    QFile::remove(QString::fromStdString(path));
+    emptyFile(path);
     RecordFile f;
     ASSERT_TRUE(f.open(path, RealRecordLength));
     ASSERT_TRUE(f.write(1, header.encode()));
@@ -44,7 +54,7 @@ void writeRealArchive(const std::string& path, const RealEventHeader& header, co
 }
 
 void writeRealLayout(const std::string& path, const std::string& layout) {
-    QFile::remove(QString::fromStdString(path));
+    emptyFile(path);
     RecordFile f;
     ASSERT_TRUE(f.open(path, RealRecordLength));
     int n = 1;

@@ -13,7 +13,8 @@ RealBoatRec makeRealBoat(const std::string& nation, const std::string& sail, con
 // An event header with a name, a class and Olympic scoring.
 RealEventHeader makeRealHeader(const std::string& name = "REGATA DI PROVA", int racesRun = 0);
 
-// Writes a real-time archive at path: header, boats from record 2, then
+// Writes a real-time archive at path (an existing file is emptied in
+// place, so a program that holds it open reads the new contents): header, boats from record 2, then
 // the end marker ("ZZZ" "FINE  ", a copy of the last boat) unless
 // withMarker is false.
 void writeRealArchive(const std::string& path, const RealEventHeader& header, const std::vector<RealBoatRec>& boats,

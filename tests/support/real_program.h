@@ -1,0 +1,35 @@
+// Runs reale in-process against a TempInstall (its data folder reale/).
+//
+//   TempInstall inst;
+//   writeRealArchive(realPath(inst, "DERIVE.RAC"), makeRealHeader(), {boat});
+//   RealProgram prog(inst);
+//   ASSERT_TRUE(prog.start());
+//   prog.click("Form1", "Label1");
+#pragma once
+
+#include <memory>
+
+#include "realtime/real_app.h"
+#include "support/harness.h"
+
+namespace ondara::testing {
+
+// reale's data folder in the install, ending with "/", and a file in it.
+std::string realFolder(const TempInstall& install);
+std::string realPath(const TempInstall& install, const std::string& name);
+
+class RealProgram : public ProgramDriver {
+public:
+    explicit RealProgram(TempInstall& install);
+    ~RealProgram() override;
+
+    bool start() { return app_->start(); }
+    realtime::RealApp& app() { return *app_; }
+    realtime::RealState& state() { return app_->state(); }
+    ui::WindowRegistry& registry() const override { return app_->windows(); }
+
+private:
+    std::unique_ptr<realtime::RealApp> app_;
+};
+
+}  // namespace ondara::testing
