@@ -21,6 +21,9 @@ void fillAreas(Profile& p) {
     // -- race classification and race chooser
     p.raceRanking = RaceRankingProfile::forBuild(p.build);
 
+    // -- series standings and final of two heats
+    p.series = SeriesTexts::forBuild(p.build);
+
     // -- end of areas
 }
 }  // namespace

@@ -15,6 +15,7 @@
 #include "handicap/boat_entry_texts.h"
 #include "handicap/event_texts.h"
 #include "handicap/race_ranking_profile.h"
+#include "handicap/series/series_texts.h"
 
 namespace ondara::handicap {
 
@@ -70,6 +71,9 @@ struct Profile {
 
     // -- race classification and race chooser
     RaceRankingProfile raceRanking;
+
+    // -- series standings and final of two heats
+    SeriesTexts series;
 
     // -- end of areas
 

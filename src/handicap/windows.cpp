@@ -26,6 +26,10 @@
 #include "handicap/form11.h"
 #include "ui_common/banner.h"
 
+// -- series standings and final of two heats
+#include "handicap/series/form13.h"
+#include "handicap/series/form17.h"
+
 // -- end of areas
 
 namespace ondara::handicap {
@@ -55,6 +59,10 @@ void HandicapApp::registerWindows() {
     // -- race classification and race chooser
     windows_.add(QStringLiteral("Form11"), [this] { return new Form11(*this); });
     // Form12 is one of the scorers' common windows.
+
+    // -- series standings and final of two heats
+    windows_.add(QStringLiteral("Form13"), [this] { return new Form13(*this); });
+    windows_.add(QStringLiteral("Form17"), [this] { return new Form17(*this); });
 
     // -- end of areas
 }

@@ -59,6 +59,22 @@ public:
     virtual void endJob() = 0;
     // Drops the job: nothing of it is printed.
     virtual void abortJob() = 0;
+    // While held, what ended jobs have to say (where a PDF went) is kept
+    // and said once, in one box, at the release.
+    virtual void holdNotices() {}
+    virtual void releaseNotices() {}
+};
+
+// Holds the printer's notices for a run of several jobs.
+class PrintNoticeBatch {
+public:
+    explicit PrintNoticeBatch(Printer& printer) : printer_(printer) { printer_.holdNotices(); }
+    ~PrintNoticeBatch() { printer_.releaseNotices(); }
+    PrintNoticeBatch(const PrintNoticeBatch&) = delete;
+    PrintNoticeBatch& operator=(const PrintNoticeBatch&) = delete;
+
+private:
+    Printer& printer_;
 };
 
 class Clock {

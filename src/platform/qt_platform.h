@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 #include <memory>
 
@@ -31,6 +32,8 @@ public:
     void newPage() override;
     void endJob() override;
     void abortJob() override;
+    void holdNotices() override;
+    void releaseNotices() override;
 
     void setPdfFolder(const QString& folder) { pdfFolder_ = folder; }
     // Where the last job went as PDF (empty when it went to a printer).
@@ -41,6 +44,8 @@ private:
     Platform& notices_;
     QString pdfFolder_;
     QString pdfPath_;
+    int holdDepth_ = 0;
+    QStringList heldPdfPaths_;
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
 };

@@ -79,6 +79,8 @@ public:
 
     bool open() const { return open_; }
 
+    bool roomForLine() const override { return !(y_ > 0 && y_ + printer_.lineHeight() > printer_.pageHeight()); }
+
 private:
     void startLine() {
         if (lineStarted_) return;

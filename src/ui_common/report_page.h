@@ -48,6 +48,8 @@ public:
     virtual void endLine() = 0;
     virtual void newPage() {}
     virtual void setFont(const platform::FontChoice&) {}
+    // False when one more line at the font in force would run off the page.
+    virtual bool roomForLine() const { return true; }
 };
 
 // Lines of characters, for the text file and the window surface.
@@ -139,6 +141,8 @@ public:
     // What a new page starts with; the ColumnBlock unless set.
     void setPageHead(std::function<void(ReportPage&)> head);
     int lineCounter() const { return counter_; }
+    // False on paper when the next line would no longer fit on the page.
+    bool roomForLine() const { return device_->roomForLine(); }
     int linesPerPage() const { return linesPerPage_; }
 
 protected:

@@ -10,19 +10,13 @@
 #include "archive/text.h"
 #include "platform/cp1252.h"
 #include "support/harness.h"
+#include "support/report_checks.h"
 
 using namespace ondara;
 using namespace ondara::testing;
 using handicap::Profile;
 
 namespace {
-
-// The web files go into the current folder.
-struct CurrentFolder {
-    explicit CurrentFolder(const QString& path) : old(QDir::currentPath()) { QDir::setCurrent(path); }
-    ~CurrentFolder() { QDir::setCurrent(old); }
-    QString old;
-};
 
 BoatRec boat(const std::string& nation, const std::string& sail, const std::string& yacht,
              const std::string& skipper, int group, const std::string& rating, BoatCut cut = BoatCut::Cut6) {
@@ -103,36 +97,6 @@ std::vector<std::string> goldenFile() {
     return lines;
 }
 
-QByteArray crlf(const std::vector<std::string>& lines) {
-    QByteArray out;
-    for (const auto& l : lines) out += QByteArray::fromStdString(l) + "\r\n";
-    return out;
-}
-
-// A printed page as lines: items of one height, laid at their columns.
-struct PaperLine {
-    std::string text;
-    double size = 0;
-};
-std::vector<PaperLine> paperLines(const PrintedPage& page) {
-    std::map<double, std::vector<const PrintedItem*>> byY;
-    for (const auto& item : page.items) byY[item.y].push_back(&item);
-    std::vector<PaperLine> out;
-    for (auto& [y, items] : byY) {
-        std::sort(items.begin(), items.end(), [](auto* a, auto* b) { return a->x < b->x; });
-        PaperLine line;
-        for (const PrintedItem* item : items) {
-            const auto col = static_cast<std::size_t>(RecordingPrinter::columnOf(*item));
-            EXPECT_LE(line.text.size(), col - 1) << "items overlap at column " << col;
-            line.text.resize(std::max(line.text.size(), col - 1), ' ');
-            line.text += toCp1252(item->text);
-            line.size = item->font.size;
-        }
-        out.push_back(line);
-    }
-    return out;
-}
-
 // Lines of a page from the first column block on (the rows that follow it).
 std::vector<std::string> rowsAfterColumnBlock(const PrintedPage& page) {
     std::vector<std::string> rows;
@@ -169,13 +133,6 @@ struct RaceRun {
     HandicapProgram prog;
     std::string path;
 };
-
-bool fileHeldOpen(const QString& path) {
-    const QString target = QFileInfo(path).canonicalFilePath();
-    for (const QFileInfo& fd : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::Files | QDir::System))
-        if (fd.symLinkTarget() == target) return true;
-    return false;
-}
 
 }  // namespace
 

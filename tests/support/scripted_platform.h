@@ -45,7 +45,7 @@ public:
     void setFont(const QString& name, double size, bool bold, bool italic) override;
     double averageCharWidth() const override;
     double lineHeight() const override;
-    double pageWidth() const override { return 540; }
+    double pageWidth() const override { return paperWidth; }
     double pageHeight() const override { return 770; }
     void drawText(double x, double y, const QString& text) override;
     void newPage() override;
@@ -58,6 +58,8 @@ public:
 
     std::vector<PrintJob> jobs;
     bool failNextBegin = false;
+    // Items that start beyond it are clipped, as on paper.
+    double paperWidth = 540;
     FontChoice font{QStringLiteral("TIMES NEW ROMAN"), 11, false, false};
 };
 
