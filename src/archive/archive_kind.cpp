@@ -51,4 +51,13 @@ bool ArchiveKind::isDeleted(const std::string& raw) { return raw.compare(3, 6, D
 
 std::string ArchiveKind::storedKey(const std::string& raw) { return upperText(raw.substr(0, 9)); }
 
+RecordKind recordKindOf(const ArchiveKind& kind) {
+    RecordKind k;
+    k.storedKey = &ArchiveKind::storedKey;
+    k.isEnd = [&kind](const std::string& raw) { return kind.isEndMarker(raw); };
+    k.isDeleted = &ArchiveKind::isDeleted;
+    k.reservedSail = kind.reservedSail;
+    return k;
+}
+
 }  // namespace ondara

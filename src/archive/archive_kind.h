@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "archive/keyed_record_edit.h"
 #include "archive/records.h"
 
 namespace ondara {
@@ -31,5 +32,9 @@ struct ArchiveKind {
     // The stored BoatKey of a raw record (nation and sail number, upper case).
     static std::string storedKey(const std::string& raw);
 };
+
+// The kind as the boat views' search and save guard see it
+// (keyed_record_edit.h): records 2 to MaxRecordNo before the end marker.
+RecordKind recordKindOf(const ArchiveKind& kind);
 
 }  // namespace ondara

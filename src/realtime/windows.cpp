@@ -9,6 +9,7 @@
 #include "realtime/form24.h"
 #include "realtime/form3.h"
 #include "realtime/form4.h"
+#include "realtime/form5.h"
 
 // -- arrival order entry
 
@@ -25,6 +26,7 @@ void RealApp::registerWindows() {
     w.add(QStringLiteral("Form2"), [this] { return new Form2(*this); });
     w.add(QStringLiteral("Form3"), [this] { return new Form3(*this); });
     w.add(QStringLiteral("Form4"), [this] { return new Form4(*this); });
+    w.add(QStringLiteral("Form5"), [this] { return new Form5(*this); });
     w.add(QStringLiteral("Form18"), [this] { return new Form18(*this); });
     w.add(QStringLiteral("Form19"), [this] { return new Form19(*this); });
     w.add(QStringLiteral("Form24"), [this] { return new Form24(*this); });

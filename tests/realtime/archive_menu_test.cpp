@@ -69,7 +69,7 @@ TEST(RealArchiveMenu, EntriesWithEventData) {
         const char* opens;
         bool menuStays;
     };
-    for (const Case& c : {Case{"Label6", "Form3", false}, Case{"Label7", "Form4", true},
+    for (const Case& c : {Case{"Label6", "Form3", false}, Case{"Label7", "Form4", true}, Case{"Label8", "Form5", true},
                           Case{"Label13", "Form19", true}}) {
         SCOPED_TRACE(c.label);
         TempInstall inst;
