@@ -22,7 +22,7 @@ QString noEndMarkerMessage() {
 }
 
 Form3::Form3(RealApp& app)
-    : RealWindow(app, QStringLiteral("Form3")),
+    : BoatEntryWindow(app, QStringLiteral("Form3")),
       appender_(app.state().archive, ArchiveKind::realTime(), app.state().SailKeys, app.state().KeyCount,
                 app.state().RecPos) {
     auto* outer = new QVBoxLayout(this);
@@ -54,59 +54,24 @@ Form3::Form3(RealApp& app)
     resetBoxes();
 }
 
-void Form3::onShown() {
-    RealState& s = app().state();
-    setWindowTitle(QStringLiteral("CARICAMENTO  ARCHIVIO          ") + s.ArchiveName);
-    if (s.AddMode == 1) {
-        s.AddMode = 0;
-        prepareAdd();
-    } else {
-        prepareCreate();
-    }
+bool Form3::beginAdd() {
+    const AppendResult r = appender_.beginAdd();
+    // Said at once, before anything is typed.
+    refuse(r);
+    return r == AppendResult::Ok;
 }
 
-void Form3::prepareCreate() {
-    appender_.beginCreate();
-    OK31->setVisible(true);
-    OK33->setVisible(false);
-    resetBoxes();
-    TXTNVELICO->setFocus();
-    ready_ = true;
-    leaving_ = false;
+bool Form3::leaveEntry() {
+    const bool ok = appender_.leave();
+    if (!appender_.lastWritten().empty()) app().state().BoatBuffer = RealBoatRec::decode(appender_.lastWritten());
+    return ok;
 }
 
-void Form3::prepareAdd() {
-    // Open in create mode before its first boat: that mode is left as by
-    // ESCI, so the archive gets its marker before the add mode looks for it.
-    if (ready_) leave();
-    ready_ = false;
-    app().state().RecPos = 2;
-    if (!app().verificaArchivio(emptyDinghies())) {
-        closeLater();
-        return;
-    }
-    if (const AppendResult r = appender_.beginAdd(); r != AppendResult::Ok) {
-        // Said at once, before anything is typed.
-        refuse(r);
-        closeLater();
-        return;
-    }
-    OK31->setVisible(false);
-    OK33->setVisible(true);
-    setWindowTitle(QStringLiteral("AGGIUNGI BARCA"));
-    resetBoxes();
-    TXTNVELICO->setFocus();
-    ready_ = true;
-    leaving_ = false;
-}
-
-// The window is being shown by the registry: close it once that is over.
-void Form3::closeLater() {
-    ready_ = false;
-    leaving_ = true;
-    app().state().RecPos = 2;
-    app().state().KeyCount = 0;
-    QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
+void Form3::showMode(bool add) {
+    OK31->setVisible(!add);
+    OK33->setVisible(add);
+    setWindowTitle(add ? QStringLiteral("AGGIUNGI BARCA")
+                       : QStringLiteral("CARICAMENTO  ARCHIVIO          ") + app().state().ArchiveName);
 }
 
 // Another archive: its keys and marker are found before the next store.
@@ -143,7 +108,7 @@ void Form3::OK31_Click() { storeBoat(); }
 void Form3::OK33_Click() { storeBoat(); }
 
 void Form3::storeBoat() {
-    if (!ready_) return;
+    if (!ready()) return;
     RealBoatInput in{ui::boxText(TXTNAZ), ui::boxText(TXTNVELICO), ui::boxText(TXTYACHT), ui::boxText(TXTSKIPPER),
                      ui::boxText(TXTCIRCOLO)};
     switch (checkRealBoat(in)) {
@@ -164,7 +129,7 @@ void Form3::storeBoat() {
 }
 
 void Form3::SSCommand3_Click() {
-    if (!ready_) return;
+    if (!ready()) return;
     if (!ui::boxBlank(TXTNVELICO)) {
         app().platform().inform(QStringLiteral("Ultimo record non memorizzato"));
         return;
@@ -177,29 +142,11 @@ void Form3::SSCommand3_Click() {
         case AppendResult::NoEndMarker: app().platform().inform(noEndMarkerMessage()); break;
         default: break;
     }
-    leaving_ = true;
-    close();
+    closeFinished();
 }
 
-void Form3::leave() {
-    if (!appender_.leave()) app().archiveError();
-}
-
-void Form3::SSCommand1_Click() {
-    leaving_ = true;
-    leave();
-    close();
-}
+void Form3::SSCommand1_Click() { leaveAndClose(); }
 
 void Form3::aiut3_Click() { app().mostraGuida("GUIDE3.TXT"); }
-
-void Form3::closeEvent(QCloseEvent* e) {
-    // The close control and the end of the program leave like ESCI.
-    if (!leaving_ && !app().hasExited()) {
-        leaving_ = true;
-        leave();
-    }
-    RealWindow::closeEvent(e);
-}
 
 }  // namespace ondara::realtime

@@ -8,15 +8,15 @@
 #include "archive/boat_append.h"
 #include "realtime/boat_entry.h"
 #include "realtime/real_app.h"
+#include "ui_common/boat_entry_window.h"
 
 namespace ondara::realtime {
 
-class Form3 : public RealWindow {
+class Form3 : public ui::BoatEntryWindow<RealWindow> {
     Q_OBJECT
 public:
     explicit Form3(RealApp& app);
 
-    void onShown() override;
     void archiveChanged() override;
 
     void OK31_Click();
@@ -28,22 +28,21 @@ public:
     const BoatAppender& appender() const { return appender_; }
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
+    void beginCreate() override { appender_.beginCreate(); }
+    bool beginAdd() override;
+    bool leaveEntry() override;
+    void showMode(bool add) override;
+    void resetBoxes() override;
+    QLineEdit* sailBox() const override { return TXTNVELICO; }
+    QString emptyArchiveMessage() const override { return emptyDinghies(); }
 
 private:
-    void prepareCreate();
-    void prepareAdd();
-    void closeLater();
     void storeBoat();
-    void resetBoxes();
-    void leave();
     // A refusal of the engine, as its message.
     void refuse(AppendResult r);
     void refuse(const QString& message, QLineEdit* focus);
 
     BoatAppender appender_;
-    bool ready_ = false;
-    bool leaving_ = false;
 
     QLineEdit* TXTNAZ = nullptr;
     QLineEdit* TXTNVELICO = nullptr;
