@@ -7,6 +7,7 @@
 #include "archive/archive_work.h"
 #include "archive/text.h"
 #include "realtime/form3.h"
+#include "ui_common/deletion_window.h"
 #include "ui_common/widgets.h"
 
 namespace ondara::realtime {
@@ -48,45 +49,19 @@ void Form4::OK41_Click() {
         return;
     }
     std::string deleted;
-    switch (deleteBoat(s.archive, ArchiveKind::realTime(), nation, sail, &deleted)) {
-        case DeleteResult::Deleted:
-            s.BoatBuffer = RealBoatRec::decode(deleted);
-            resetBoxes();
-            break;
-        case DeleteResult::NotFound:
-            app().platform().inform(QStringLiteral("ERRORE N. VELICO"));
-            resetBoxes();
-            break;
-        case DeleteResult::NoEndMarker:
-            app().platform().inform(QStringLiteral("ERRORE N. VELICO\n") + noEndMarkerMessage());
-            resetBoxes();
-            break;
-        case DeleteResult::ReadFailed:
-        case DeleteResult::WriteFailed: app().archiveError(); break;
-    }
-    TXTNVELCANC->setFocus();
+    if (ui::cancellaBarca(app(), this, nation, sail, QStringLiteral("ERRORE N. VELICO\n") + noEndMarkerMessage(),
+                          [this] { resetBoxes(); }, &deleted) == DeleteResult::Deleted)
+        s.BoatBuffer = RealBoatRec::decode(deleted);
+    if (!isClosed()) TXTNVELCANC->setFocus();
 }
 
-void Form4::OK42_Click() {
-    if (!ui::boxBlank(TXTNVELCANC)) {
-        app().platform().inform(QStringLiteral("ULTIMO NUMERO NON CANCELLATO"));
-        TXTNVELCANC->setFocus();
-        return;
-    }
-    close();
-}
+void Form4::OK42_Click() { ui::fineCancellazione(app(), this, TXTNVELCANC); }
 
-void Form4::OK43_Click() {
-    app().state().RecPos = 2;
-    close();
-}
+void Form4::OK43_Click() { ui::esciCancellazione(app(), this); }
 
 // Esc anywhere in the window presses OK43.
 void Form4::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-        OK43->click();
-        return;
-    }
+    if (ui::escPresses(e, OK43)) return;
     RealWindow::keyPressEvent(e);
 }
 
