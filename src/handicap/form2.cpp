@@ -65,27 +65,13 @@ void Form2::archiveChanged() { setWindowTitle(texts().captionOnChange + app().st
 
 void Form2::highlight(ui::MenuLabel* label) { hover_->highlight(label); }
 
-bool Form2::gate(const QString& message) {
-    if (app().verificaArchivio(message)) return true;
-    close();
-    return false;
-}
+bool Form2::gate(const QString& message) { return ui::gateOrClose(app(), this, message); }
 
 // ---- Entries ---------------------------------------------------------------
 
-void Form2::Label4_Click() {
-    // Entering the event data anew overwrites the archive from record 1 on.
-    if (!ui::confirmNewEvent(app())) return;
-    close();
-    app().showWindow(QStringLiteral("Form18"));
-}
+void Form2::Label4_Click() { ui::creaArchivio(app(), this); }
 
-void Form2::Label6_Click() {
-    close();
-    // The boat entry prepares the add mode itself when it opens.
-    app().state().AddMode = 1;
-    app().showWindow(QStringLiteral("Form3"));
-}
+void Form2::Label6_Click() { ui::aggiungiBarche(app(), this); }
 
 void Form2::Label7_Click() {
     app().state().RecPos = 2;
@@ -134,10 +120,7 @@ void Form2::Label15_Click() {
     close();
 }
 
-void Form2::Label18_Click() {
-    app().state().RecPos = 1;
-    close();
-}
+void Form2::Label18_Click() { ui::esciMenu(app(), this); }
 
 void Form2::aiut2_Click() { app().mostraGuida(texts().helpFile); }
 

@@ -50,26 +50,11 @@ Form2::Form2(RealApp& app) : RealWindow(app, QStringLiteral("Form2")) {
 
 void Form2::archiveChanged() { setWindowTitle(QStringLiteral("GESTIONE ARCHIVIO SCAFI    ") + app().state().ArchiveName); }
 
-bool Form2::gate() {
-    if (app().verificaArchivio(emptyDinghies())) return true;
-    close();
-    return false;
-}
+bool Form2::gate() { return ui::gateOrClose(app(), this, emptyDinghies()); }
 
-void Form2::Label4_Click() {
-    // Entering the event data anew overwrites the archive from record 1 on.
-    if (!ui::confirmNewEvent(app())) return;
-    close();
-    app().showWindow(QStringLiteral("Form18"));
-}
+void Form2::Label4_Click() { ui::creaArchivio(app(), this); }
 
-void Form2::Label6_Click() {
-    close();
-    // The boat entry runs the gate and loads the keys itself when it opens.
-    app().state().RecPos = 2;
-    app().state().AddMode = 1;
-    app().showWindow(QStringLiteral("Form3"));
-}
+void Form2::Label6_Click() { ui::aggiungiBarche(app(), this); }
 
 void Form2::Label7_Click() {
     app().state().RecPos = 2;
@@ -116,10 +101,7 @@ void Form2::Label15_Click() {
     close();
 }
 
-void Form2::Label16_Click() {
-    app().state().RecPos = 1;
-    close();
-}
+void Form2::Label16_Click() { ui::esciMenu(app(), this); }
 
 void Form2::aiut2_Click() { app().mostraGuida("GUIDE2.TXT"); }
 

@@ -37,6 +37,32 @@ bool confirmNewEvent(ScorerApp& app) {
                               platform::Answer::No, createTitle()) == platform::Answer::Yes;
 }
 
+bool gateOrClose(ScorerApp& app, QWidget* menu, const QString& message) {
+    if (app.verificaArchivio(message)) return true;
+    menu->close();
+    return false;
+}
+
+void creaArchivio(ScorerApp& app, QWidget* menu) {
+    // Entering the event data anew overwrites the archive from record 1 on.
+    if (!confirmNewEvent(app)) return;
+    menu->close();
+    app.showWindow(QStringLiteral("Form18"));
+}
+
+void aggiungiBarche(ScorerApp& app, QWidget* menu) {
+    menu->close();
+    ScorerState& s = app.scorerState();
+    s.RecPos = 2;
+    s.AddMode = 1;
+    app.showWindow(QStringLiteral("Form3"));
+}
+
+void esciMenu(ScorerApp& app, QWidget* menu) {
+    app.scorerState().RecPos = 1;
+    menu->close();
+}
+
 void runUnderBanner(ScorerApp& app, const QString& bannerName, const std::function<ArchiveWork()>& work) {
     QWidget* banner = app.showWindow(bannerName);
     if (auto* b = qobject_cast<Banner*>(banner)) b->showNow();
