@@ -57,18 +57,13 @@ void Form1::archiveChanged() {
     label13_->setText(QStringLiteral("  (") + app().state().ArchiveName + QStringLiteral(")  "));
 }
 
-bool Form1::gate() { return app().verificaArchivio(emptyBoats()); }
-
 // ---- File menu -------------------------------------------------------------
 
 void Form1::apri1_Click() { ui::apriArchivioEsistente(app(), RealApp::fileMenu()); }
 void Form1::apri2_Click() { ui::apriArchivioNuovo(app(), RealApp::fileMenu()); }
 void Form1::copia1_Click() { ui::creaCopiaConNome(app(), RealApp::fileMenu()); }
 
-void Form1::internet_Click() {
-    if (!app().verificaArchivio(emptyDinghies())) return;
-    app().showWindow(QStringLiteral("Form23"));
-}
+void Form1::internet_Click() { app().showAfterGate(emptyDinghies(), QStringLiteral("Form23")); }
 
 void Form1::AIUT1_Click() { app().mostraGuida("GUIDE1.TXT"); }
 void Form1::guida_Click() { app().mostraGuida("guide.TXT"); }
@@ -89,29 +84,13 @@ void Form1::Label1_Click() { app().showWindow(QStringLiteral("Form2")); }
 
 void Form1::Label2_Click() {
     app().state().RecPos = 2;
-    if (!gate()) return;
-    app().showWindow(QStringLiteral("Form7"));
+    app().showAfterGate(emptyBoats(), QStringLiteral("Form7"));
 }
 
-void Form1::Label3_Click() {
-    if (!gate()) return;
-    app().showWindow(QStringLiteral("Form21"));
-}
-
-void Form1::Label4_Click() {
-    if (!gate()) return;
-    app().showWindow(QStringLiteral("Form9"));
-}
-
-void Form1::Label6_Click() {
-    if (!gate()) return;
-    app().showWindow(QStringLiteral("Form13"));
-}
-
-void Form1::Label8_Click() {
-    if (!gate()) return;
-    app().showWindow(QStringLiteral("Form14"));
-}
+void Form1::Label3_Click() { app().showAfterGate(emptyBoats(), QStringLiteral("Form21")); }
+void Form1::Label4_Click() { app().showAfterGate(emptyBoats(), QStringLiteral("Form9")); }
+void Form1::Label6_Click() { app().showAfterGate(emptyBoats(), QStringLiteral("Form13")); }
+void Form1::Label8_Click() { app().showAfterGate(emptyBoats(), QStringLiteral("Form14")); }
 
 void Form1::Label9_Click() { app().showWindow(QStringLiteral("Form17")); }
 

@@ -40,7 +40,6 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    bool gate();
     QLabel* label13_ = nullptr;
     ui::HoverGroup* hover_ = nullptr;
 };

@@ -102,6 +102,10 @@ public:
     // when the archive holds no record 1 it shows message and returns false
     // (a read error shows the file error instead).
     bool verificaArchivio(const QString& message);
+    // A gated menu entry: the gate, then the window.
+    void showAfterGate(const QString& message, const QString& window) {
+        if (verificaArchivio(message)) showWindow(window);
+    }
 
     // Record access on channel 1. False when the record is not there (the
     // end-of-file condition, silent) or on a file-system error, which is
