@@ -1,5 +1,7 @@
 #include "handicap/handicap_app.h"
 
+#include "handicap/web/web_chain.h"
+
 namespace ondara::handicap {
 
 namespace {
@@ -27,6 +29,8 @@ HandicapApp::HandicapApp(platform::Platform& platform, const Profile& profile)
     state_.copyName = profile_.copyProposal;
     registerCommonWindows();
     registerWindows();
+    webChain_ = std::make_unique<WebExportChain>(*this);
+    state_.FileWebSeguente = [this] { webChain_->fileWebSeguente(); };
 }
 
 // The windows go before the state they use.

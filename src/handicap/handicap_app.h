@@ -16,6 +16,7 @@
 namespace ondara::handicap {
 
 class HandicapApp;
+class WebExportChain;
 
 // Base of the scorer's windows; archiveChanged() is called on the open
 // windows when another archive has been opened.
@@ -38,6 +39,8 @@ public:
     HandicapState& state() { return state_; }
     ui::ScorerState& scorerState() override { return state_; }
     const Profile& profile() const { return profile_; }
+    // The web export chain; state().FileWebSeguente is its next step.
+    WebExportChain& webChain() { return *webChain_; }
 
     // Record access on channel 1. False when the record is not there (the
     // end-of-file condition, silent) or on a file-system error, which is
@@ -57,6 +60,7 @@ private:
 
     const Profile& profile_;
     HandicapState state_;
+    std::unique_ptr<WebExportChain> webChain_;
 };
 
 }  // namespace ondara::handicap

@@ -24,6 +24,15 @@ void fillAreas(Profile& p) {
     // -- series standings and final of two heats
     p.series = SeriesTexts::forBuild(p.build);
 
+    // -- participant lists and arrival sheet
+    p.lists = ListTexts::forBuild(p.build);
+
+    // -- boat view
+    p.boatView = BoatViewTexts::forBuild(p.build);
+
+    // -- web export chain
+    p.web = WebTexts::forBuild(p.build);
+
     // -- end of areas
 }
 }  // namespace

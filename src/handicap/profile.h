@@ -14,8 +14,11 @@
 #include "handicap/arrival_texts.h"
 #include "handicap/boat_entry_texts.h"
 #include "handicap/event_texts.h"
-#include "handicap/race_ranking_profile.h"
+#include "handicap/lists/list_texts.h"
+#include "handicap/boats/boat_view_texts.h"
+#include "handicap/ranking/race_ranking_profile.h"
 #include "handicap/series/series_texts.h"
+#include "handicap/web/web_texts.h"
 
 namespace ondara::handicap {
 
@@ -74,6 +77,15 @@ struct Profile {
 
     // -- series standings and final of two heats
     SeriesTexts series;
+
+    // -- participant lists and arrival sheet
+    ListTexts lists;
+
+    // -- boat view
+    BoatViewTexts boatView;
+
+    // -- web export chain
+    WebTexts web;
 
     // -- end of areas
 

@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace ondara::platform {
@@ -50,6 +51,9 @@ public:
     virtual bool beginJob(const QString& documentName, QString* errorText) = 0;
     virtual void setFont(const QString& name, double size, bool bold, bool italic) = 0;
     virtual double averageCharWidth() const = 0;
+    // Width of text in the current font; by default the average width per
+    // character.
+    virtual double textWidth(const QString& text) const { return averageCharWidth() * text.size(); }
     virtual double lineHeight() const = 0;
     virtual double pageWidth() const = 0;
     virtual double pageHeight() const = 0;
@@ -103,6 +107,10 @@ public:
                const QString& title = QString()) {
         return message({text, buttons, icon, defaultButton, title});
     }
+
+    // Told after every file-error box (ui::showFileError), so a run that
+    // chains several reports can stop at the failing one.
+    std::function<void()> fileErrorShown;
 };
 
 }  // namespace ondara::platform

@@ -109,6 +109,12 @@ double QtPrinter::averageCharWidth() const {
     return classicAverageCharWidth(fm) / toDevice();
 }
 
+double QtPrinter::textWidth(const QString& text) const {
+    if (!painter_) return Printer::textWidth(text);
+    QFontMetricsF fm(painter_->font(), printer_.get());
+    return fm.horizontalAdvance(text) / toDevice();
+}
+
 double QtPrinter::lineHeight() const {
     if (!painter_) return 12.0;
     QFontMetricsF fm(painter_->font(), printer_.get());

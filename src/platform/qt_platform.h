@@ -25,6 +25,7 @@ public:
     bool beginJob(const QString& documentName, QString* errorText) override;
     void setFont(const QString& name, double size, bool bold, bool italic) override;
     double averageCharWidth() const override;
+    double textWidth(const QString& text) const override;
     double lineHeight() const override;
     double pageWidth() const override;
     double pageHeight() const override;

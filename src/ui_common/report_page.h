@@ -43,6 +43,9 @@ public:
     virtual ~ReportDevice() = default;
     virtual bool paper() const { return false; }
     virtual double columnWidth() const { return 1.0; }
+    // How far a text moves the print position: one column a character,
+    // on paper at least the text's own width.
+    virtual double advance(const std::string& bytes) const { return static_cast<double>(bytes.size()) * columnWidth(); }
     // Writes bytes at offset x of the current line.
     virtual void put(double x, const std::string& bytes) = 0;
     virtual void endLine() = 0;

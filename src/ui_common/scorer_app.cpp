@@ -8,6 +8,7 @@
 #include "ui_common/banner.h"
 #include "ui_common/file_error.h"
 #include "ui_common/help_viewer.h"
+#include "ui_common/settings_error.h"
 
 namespace ondara::ui {
 
@@ -24,18 +25,12 @@ bool ScorerApp::start() {
     ScorerState& s = scorerState();
     s.cmd1Title = setup_.openTitle;
     s.copyName = setup_.copyProposal;
-    const std::string settings = settingsFilePath();
-    InstallFolderResult inst = leggiCartellaInstallazione(settings);
-    if (!inst.folder) {
-        // The path holds two separators in a row; show it as one.
-        platform_.inform(QStringLiteral("Impossibile leggere il file delle impostazioni\n") +
-                             QDir::cleanPath(QFile::decodeName(settings.c_str())) +
-                             QStringLiteral("\nIl programma termina."),
-                         platform::Icon::Critical);
+    std::optional<std::string> install = readInstallFolder(platform_);
+    if (!install) {
         exitCode_ = 2;
         return false;
     }
-    s.InstallFolder = *inst.folder;
+    s.InstallFolder = *install;
     s.DataFolder = s.InstallFolder + setup_.dataFolderName + "/";
     if (!folderExists(s.DataFolder)) {
         platform_.inform(QStringLiteral("La cartella dei dati non esiste:\n") +

@@ -92,4 +92,15 @@ done
 kill -0 "$pid" 2>/dev/null || fail "reale ended at start"
 kill "$pid"
 wait "$pid" 2>/dev/null || true
+# The launcher and the updater at the top; the launcher keeps running.
+for program in ondaporta ondapasso; do
+    [ -x "$home/$program" ] || fail "$home/$program is missing"
+done
+(cd "$home" && exec env XDG_CONFIG_HOME="$tmp/config" QT_QPA_PLATFORM=offscreen ./ondaporta >/dev/null 2>&1) &
+pid=$!
+pids+=("$pid")
+sleep 1
+kill -0 "$pid" 2>/dev/null || fail "ondaporta ended at start"
+kill "$pid"
+wait "$pid" 2>/dev/null || true
 echo "install layout ok"

@@ -26,6 +26,7 @@ std::vector<PaperLine> paperLines(const PrintedPage& page) {
     for (auto& [y, items] : byY) {
         std::sort(items.begin(), items.end(), [](auto* a, auto* b) { return a->x < b->x; });
         PaperLine line;
+        line.y = y;
         for (const PrintedItem* item : items) {
             const auto col = static_cast<std::size_t>(RecordingPrinter::columnOf(*item));
             EXPECT_LE(line.text.size(), col - 1) << "items overlap at column " << col;

@@ -26,6 +26,7 @@ QByteArray crlf(const std::vector<std::string>& lines);
 struct PaperLine {
     std::string text;
     double size = 0;
+    double y = 0;  // top of the line on the page, in points
 };
 std::vector<PaperLine> paperLines(const PrintedPage& page);
 

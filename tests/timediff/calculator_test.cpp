@@ -47,7 +47,7 @@ protected:
     // not clipped.
     static void start(TimeDiffProgram& p) {
         p.start();
-        p.platform.printerDevice.paperWidth = 2000;
+        p.platform.printerDevice.width = 2000;
     }
     // Started, with the archive chosen and the first hypothesis typed.
     static void ready(TimeDiffProgram& p, const CalculatorBuild& b, const std::string& path) {

@@ -5,7 +5,7 @@
 
 #include "archive/text.h"
 #include "handicap/handicap_app.h"
-#include "handicap/race_scoring.h"
+#include "handicap/ranking/race_scoring.h"
 #include "handicap/series/report_run.h"
 #include "ui_common/report_format.h"
 #include "ui_common/web_text_file.h"
