@@ -64,6 +64,9 @@ Form5::Form5(RealApp& app) : RealWindow(app, QStringLiteral("Form5")), kind_(rec
         grid->addWidget(new QLabel(QStringLiteral(" Punti"), races), 0, c + 1);
         auto* order = new QLabel(QStringLiteral("Ordine di     arrivo"), races);
         order->setWordWrap(true);
+        // Two lines, as the heading stands over a narrow column.
+        order->setMinimumHeight(2 * order->fontMetrics().lineSpacing() + 2);
+        order->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
         grid->addWidget(order, 0, c + 2);
         grid->addWidget(new QLabel(QStringLiteral("Penal."), races), 0, c + 3);
     }
