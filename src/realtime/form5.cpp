@@ -11,6 +11,7 @@
 #include "platform/cp1252.h"
 #include "realtime/form19.h"
 #include "realtime/form3.h"
+#include "ui_common/boat_view.h"
 #include "ui_common/comma_guard.h"
 #include "ui_common/first_key.h"
 #include "ui_common/typed_width.h"
@@ -107,6 +108,12 @@ Form5::Form5(RealApp& app) : RealWindow(app, QStringLiteral("Form5")), kind_(rec
     resetBoxes();
 }
 
+const ui::BoatViewMessages& Form5::messages() {
+    static const ui::BoatViewMessages m{QStringLiteral(" ERRORE NUMERO VELA"), kNoBoat,
+                                        QStringLiteral("NUMERO VELICO GIA' PRESENTE"), markerSailMessage()};
+    return m;
+}
+
 bool Form5::askBeforeOrder() {
     return app().platform().ask(
                QStringLiteral("Prima di modificare questo campo se non sei sicuro vedi l' Aiuto. Vuoi modificare ?"),
@@ -164,13 +171,7 @@ void Form5::OK51_Click() {
     s.RecPos = 2;
     found_.clear();
     if (ui::boxBlank(TEXT1)) return refuse(QStringLiteral("IMMETTI UN NUMERO VELICO"), TEXT1);
-    const Lookup l = findByKey(s.archive, kind_, makeBoatKey(text(TXT0), text(TEXT1)));
-    switch (l.status) {
-        case LookupStatus::ReadError: app().fileError(s.archive.path(), l.error); return;
-        case LookupStatus::NotFound: return refuse(QStringLiteral(" ERRORE NUMERO VELA"), TEXT1);
-        case LookupStatus::Found: break;
-    }
-    found_ = l.found;
+    if (!ui::cercaBarca(app(), kind_, makeBoatKey(text(TXT0), text(TEXT1)), found_, messages(), TEXT1)) return;
     showBoat(RealBoatRec::decode(found_.raw));
 }
 
@@ -207,21 +208,7 @@ void Form5::OK52_Click() {
     if (ui::boxBlank(TEXT1)) return refuse(QStringLiteral("MANCA N. VELICO"), TEXT1);
     if (ui::boxBlank(TEXT2)) return refuse(QStringLiteral("MANCA NOME YACHT"), TEXT2);
 
-    std::string why;
-    switch (relocate(s.archive, kind_, found_, &why)) {
-        case Relocation::ReadError: app().fileError(s.archive.path(), why); return;
-        case Relocation::Gone: return refuse(kNoBoat, nullptr);
-        case Relocation::InPlace:
-        case Relocation::Moved: break;
-    }
-    if (keyChanged) {
-        switch (checkChangedKey(s.archive, kind_, newKey, text(TEXT1), found_.recNo, &why)) {
-            case KeyCheck::ReadError: app().fileError(s.archive.path(), why); return;
-            case KeyCheck::Duplicate: return refuse(QStringLiteral("NUMERO VELICO GIA' PRESENTE"), TEXT1);
-            case KeyCheck::Reserved: return refuse(markerSailMessage(), TEXT1);
-            case KeyCheck::Ok: break;
-        }
-    }
+    if (!ui::guardSave(app(), kind_, found_, keyChanged, newKey, text(TEXT1), messages(), TEXT1)) return;
     const RealBoatRec rec = savedRecord();
     // A failed write leaves everything as it was, the found boat included.
     if (!app().writeBoat(found_.recNo, rec)) return;

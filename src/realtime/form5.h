@@ -12,6 +12,7 @@
 #include "archive/keyed_record_edit.h"
 #include "archive/real_records.h"
 #include "realtime/real_app.h"
+#include "ui_common/boat_view.h"
 
 namespace ondara::realtime {
 
@@ -36,6 +37,7 @@ private:
     RealBoatRec savedRecord() const;
     void resetBoxes();
     bool askBeforeOrder();
+    static const ui::BoatViewMessages& messages();
 
     bool loaded_ = false;
     RecordKind kind_;
