@@ -27,6 +27,19 @@ void openForm19(RealProgram& prog) {
     prog.click("Form2", "Label13");
     ASSERT_NE(prog.window("Form19"), nullptr);
 }
+
+// reale on an archive with event data, its Form19 open.
+struct Form19Run {
+    TempInstall inst;
+    std::string path = realPath(inst, "DERIVE.RAC");
+    RealProgram prog{inst};
+
+    Form19Run() {
+        writeRealArchive(path, makeRealHeader("COPPA", 3), {});
+        EXPECT_TRUE(prog.start());
+        openForm19(prog);
+    }
+};
 }  // namespace
 
 TEST(RealForm18, ChecksInOrder) {
@@ -135,12 +148,9 @@ TEST(RealForm19, RacesRunTable) {
 }
 
 TEST(RealForm19, NamesOfBlanksAreEmptyAndDatesTakeEightCharacters) {
-    TempInstall inst;
-    const std::string path = realPath(inst, "DERIVE.RAC");
-    writeRealArchive(path, makeRealHeader("COPPA", 3), {});
-    RealProgram prog(inst);
-    ASSERT_TRUE(prog.start());
-    openForm19(prog);
+    Form19Run run;
+    RealProgram& prog = run.prog;
+    const std::string& path = run.path;
     prog.setText("Form19", "TXTMANIFES", "   ");
     prog.click("Form19", "OK191");
     EXPECT_EQ(prog.platform.lastMessage(), kName);
@@ -164,12 +174,9 @@ TEST(RealForm19, NamesOfBlanksAreEmptyAndDatesTakeEightCharacters) {
 }
 
 TEST(RealForm19, FirstKeyEmptiesABoxAndESCIWritesNothing) {
-    TempInstall inst;
-    const std::string path = realPath(inst, "DERIVE.RAC");
-    writeRealArchive(path, makeRealHeader("COPPA", 3), {});
-    RealProgram prog(inst);
-    ASSERT_TRUE(prog.start());
-    openForm19(prog);
+    Form19Run run;
+    RealProgram& prog = run.prog;
+    const std::string& path = run.path;
     prog.type("Form19", "TXTNREGAT", "4");
     EXPECT_EQ(prog.text("Form19", "TXTNREGAT"), "4");
     prog.type("Form19", "TXTNREGAT", "2");  // same box, not left: typed on
