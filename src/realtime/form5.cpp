@@ -210,13 +210,7 @@ void Form5::OK52_Click() {
 
     if (!ui::guardSave(app(), kind_, found_, keyChanged, newKey, text(TEXT1), messages(), TEXT1)) return;
     const RealBoatRec rec = savedRecord();
-    // A failed write leaves everything as it was, the found boat included.
-    if (!app().writeBoat(found_.recNo, rec)) return;
-    s.BoatBuffer = rec;
-    resetBoxes();
-    TEXT1->setFocus();
-    s.RecPos = 2;
-    found_.clear();
+    if (ui::saveFound(app(), found_, rec.encode(), [this] { resetBoxes(); }, TEXT1)) s.BoatBuffer = rec;
 }
 
 void Form5::OK53_Click() {

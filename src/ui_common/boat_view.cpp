@@ -45,4 +45,14 @@ bool guardSave(ScorerApp& app, const RecordKind& kind, FoundRecord& found, bool 
     return true;
 }
 
+bool saveFound(ScorerApp& app, FoundRecord& found, const std::string& raw, const std::function<void()>& resetBoxes,
+               QLineEdit* sailBox) {
+    if (!app.writeRecord(found.recNo, raw)) return false;
+    resetBoxes();
+    sailBox->setFocus();
+    app.scorerState().RecPos = 2;
+    found.clear();
+    return true;
+}
+
 }  // namespace ondara::ui

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <functional>
 #include <string>
 
 #include "archive/keyed_record_edit.h"
@@ -28,6 +29,12 @@ bool cercaBarca(ScorerApp& app, const RecordKind& kind, const std::string& key, 
 // checked. False after its message; true when found.recNo may be written.
 bool guardSave(ScorerApp& app, const RecordKind& kind, FoundRecord& found, bool keyChanged,
                const std::string& newKey, const std::string& typedSail, const BoatViewMessages& m,
+               QLineEdit* sailBox);
+
+// The save: raw written at found.recNo (a failure is shown and leaves all
+// as it was, the found boat included); then the boxes reset, the focus in
+// sailBox, RecPos 2 and the found boat cleared.
+bool saveFound(ScorerApp& app, FoundRecord& found, const std::string& raw, const std::function<void()>& resetBoxes,
                QLineEdit* sailBox);
 
 }  // namespace ondara::ui
