@@ -8,11 +8,4 @@ std::string realPath(const TempInstall& install, const std::string& name) {
     return !name.empty() && name[0] == '/' ? name : realFolder(install) + name;
 }
 
-RealProgram::RealProgram(TempInstall&) : app_(std::make_unique<realtime::RealApp>(platform)) {}
-
-RealProgram::~RealProgram() {
-    app_.reset();
-    settle();
-}
-
 }  // namespace ondara::testing

@@ -7,8 +7,6 @@
 //   prog.click("Form1", "Label1");
 #pragma once
 
-#include <memory>
-
 #include "realtime/real_app.h"
 #include "support/harness.h"
 
@@ -18,18 +16,10 @@ namespace ondara::testing {
 std::string realFolder(const TempInstall& install);
 std::string realPath(const TempInstall& install, const std::string& name);
 
-class RealProgram : public ProgramDriver {
+class RealProgram : public AppDriver<realtime::RealApp> {
 public:
-    explicit RealProgram(TempInstall& install);
-    ~RealProgram() override;
-
-    bool start() { return app_->start(); }
-    realtime::RealApp& app() { return *app_; }
-    realtime::RealState& state() { return app_->state(); }
-    ui::WindowRegistry& registry() const override { return app_->windows(); }
-
-private:
-    std::unique_ptr<realtime::RealApp> app_;
+    // The install is the one the settings file names (TempInstall).
+    explicit RealProgram(TempInstall&) {}
 };
 
 }  // namespace ondara::testing
