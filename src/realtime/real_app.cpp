@@ -1,5 +1,7 @@
 #include "realtime/real_app.h"
 
+#include "realtime/real_web_chain.h"
+
 namespace ondara::realtime {
 
 namespace {
@@ -22,6 +24,7 @@ RealWindow::RealWindow(RealApp& app, const QString& objectName) : ui::ScorerWind
 RealApp::RealApp(platform::Platform& platform) : ui::ScorerApp(platform, realSetup()) {
     registerCommonWindows();
     registerWindows();
+    webChain_ = std::make_unique<RealWebChain>(*this);
 }
 
 // The windows go before the state they use.

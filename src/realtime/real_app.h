@@ -2,6 +2,8 @@
 // real-time archive and the windows.
 #pragma once
 
+#include <memory>
+
 #include "realtime/real_state.h"
 #include "ui_common/file_menu.h"
 #include "ui_common/scorer_app.h"
@@ -9,6 +11,7 @@
 namespace ondara::realtime {
 
 class RealApp;
+class RealWebChain;
 
 // Base of reale's windows.
 class RealWindow : public ui::ScorerWindow {
@@ -28,6 +31,8 @@ public:
     ~RealApp() override;
 
     RealState& state() { return state_; }
+    // FileWebSeguenteReale and the chain's flags.
+    RealWebChain& webChain() { return *webChain_; }
     ui::ScorerState& scorerState() override { return state_; }
 
     // Record access on channel 1: false when the record is not there
@@ -47,6 +52,7 @@ private:
     void registerWindows();
 
     RealState state_;
+    std::unique_ptr<RealWebChain> webChain_;
 };
 
 // The gates' messages.

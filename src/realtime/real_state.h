@@ -3,6 +3,7 @@
 #pragma once
 
 #include "archive/real_records.h"
+#include "realtime/real_lists.h"
 #include "ui_common/scorer_app.h"
 
 namespace ondara::realtime {
@@ -21,6 +22,12 @@ struct RealState : ui::ScorerState {
     // -- arrival order entry
 
     // -- classifications, standings, lists
+    int Discards = 0;     // the discards accepted by Form13
+    int SeriesRaces = 0;  // the races of the last standings
+    std::string Heat1File, Heat2File;  // the final's heat archives; empty: not chosen
+    ParticipantList ListKeys;          // ListKeys and ListRecNos
+    // The web flags: 1 while that file is still to be written.
+    int WebList = 0, WebRace = 0, WebSeries = 0, WebTwoHeats = 0;
 
     // -- end of areas
 };

@@ -14,6 +14,11 @@
 // -- arrival order entry
 
 // -- classifications, standings, lists
+#include "realtime/form13.h"
+#include "realtime/form17.h"
+#include "realtime/form23.h"
+#include "realtime/form6.h"
+#include "realtime/form7.h"
 
 // -- end of areas
 
@@ -34,6 +39,11 @@ void RealApp::registerWindows() {
     // -- arrival order entry
 
     // -- classifications, standings, lists
+    w.add(QStringLiteral("Form6"), [this] { return new Form6(*this); });
+    w.add(QStringLiteral("Form7"), [this] { return new Form7(*this); });
+    w.add(QStringLiteral("Form13"), [this] { return new Form13(*this); });
+    w.add(QStringLiteral("Form17"), [this] { return new Form17(*this); });
+    w.add(QStringLiteral("Form23"), [this] { return new Form23(*this); });
 
     // -- end of areas
 }

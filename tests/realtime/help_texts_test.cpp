@@ -96,4 +96,18 @@ TEST(RealHelpTexts, EveryHelpEntryShowsItsText) {
     prog.click("Form18", "aiuto");
     shows("GUIDE18.TXT");
     EXPECT_EQ(prog.platform.messages.size(), 1u);  // the question before a new event
+    // -- classifications, standings, lists
+    prog.click("Form1", "Label6");
+    prog.click("Form13", "aiut13");
+    shows("GUIDE13.TXT");
+    prog.click("Form1", "Label9");
+    prog.click("Form17", "aiut17");
+    shows("GUIDE17.TXT");
+    prog.click("Form1", "Label2");
+    prog.click("Form7", "aiut7");
+    shows("GUIDE7.TXT");
+    prog.click("Form7", "Label1");
+    ProgramDriver::runPending();
+    prog.click("Form6", "aiut6");
+    shows("GUIDE6.TXT");
 }

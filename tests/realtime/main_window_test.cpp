@@ -48,7 +48,7 @@ TEST(RealMainMenu, EachEntryOnAnEmptyArchive) {
     const Case cases[] = {
         {"Label1", {}, "Form2"},           {"Label2", kEmptyBoats, nullptr}, {"Label3", kEmptyBoats, nullptr},
         {"Label4", kEmptyBoats, nullptr},  {"Label6", kEmptyBoats, nullptr}, {"Label8", kEmptyBoats, nullptr},
-        {"Label9", kUnavailable, nullptr}, {"internet", kEmptyDinghies, nullptr},
+        {"Label9", {}, "Form17"},          {"internet", kEmptyDinghies, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control);
@@ -71,12 +71,19 @@ TEST(RealMainMenu, GatedEntriesPassWithEventDataAndLoadTheHeader) {
     writeRealArchive(realPath(inst, "DERIVE.RAC"), makeRealHeader("COPPA J24", 3), {makeRealBoat("ITA", "1")});
     RealProgram prog(inst);
     ASSERT_TRUE(prog.start());
-    for (const char* c : {"Label2", "Label3", "Label4", "Label6", "Label8", "internet"}) {
-        SCOPED_TRACE(c);
+    struct Case {
+        const char* control;
+        const char* opens;  // nullptr: a window of the next versions
+    } cases[] = {{"Label2", "Form7"}, {"Label3", nullptr}, {"Label4", nullptr},
+                 {"Label6", "Form13"}, {"Label8", nullptr}, {"internet", "Form23"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
         prog.platform.clearMessages();
-        prog.click("Form1", c);
-        // The windows behind them come with the next versions.
-        EXPECT_EQ(prog.platform.messageTexts(), QStringList{kUnavailable});
+        prog.click("Form1", c.control);
+        if (c.opens)
+            EXPECT_NE(prog.window(c.opens), nullptr);
+        else
+            EXPECT_EQ(prog.platform.messageTexts(), QStringList{kUnavailable});
     }
     EXPECT_EQ(prog.state().HeaderBuffer.eventName, padText("COPPA J24", 30));
     EXPECT_EQ(prog.state().HeaderBuffer.racesRun, 3);

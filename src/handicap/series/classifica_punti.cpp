@@ -6,11 +6,16 @@
 #include "archive/text.h"
 #include "handicap/handicap_app.h"
 #include "handicap/ranking/race_scoring.h"
-#include "handicap/series/report_run.h"
 #include "ui_common/report_format.h"
+#include "ui_common/report_run.h"
 #include "ui_common/web_text_file.h"
 
 namespace ondara::handicap {
+
+using ui::afterClick;
+using ui::closeBanner;
+using ui::closeWindowNamed;
+using ui::showBanner;
 
 TotalOrder totalOrderOf(std::int16_t scoringSystem) {
     return scoringSystem == 1 || scoringSystem == 2 ? TotalOrder::LowFirst : TotalOrder::HighFirst;
@@ -145,7 +150,7 @@ bool classificaPunti(HandicapApp& app, SeriesKind kind) {
     if (t.bannerBeforeScan) showBanner(app);
     auto stop = [&] {
         if (paper) paper->abort();
-        if (file) dropWebFile(*file);
+        if (file) file->drop();
         closeBanner(app);
         return false;
     };

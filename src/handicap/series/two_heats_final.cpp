@@ -5,12 +5,15 @@
 
 #include "archive/text.h"
 #include "handicap/handicap_app.h"
-#include "handicap/series/report_run.h"
 #include "ui_common/file_error.h"
 #include "ui_common/report_format.h"
+#include "ui_common/report_run.h"
 #include "ui_common/web_text_file.h"
 
 namespace ondara::handicap {
+
+using ui::closeBanner;
+using ui::showBanner;
 
 HeatArchive readHeat(const std::string& path, BoatCut cut, bool withBoats) {
     HeatArchive heat;
@@ -177,7 +180,7 @@ bool twoHeatsFinal(HandicapApp& app, SeriesKind kind, bool web) {
     if (paper) {
         paper->end();
     } else if (!file->close()) {
-        dropWebFile(*file);
+        file->drop();
         return false;
     }
     return true;

@@ -1,0 +1,73 @@
+#include "realtime/form6.h"
+
+#include "realtime/real_lists.h"
+#include "ui_common/list_window.h"
+#include "ui_common/report_run.h"
+#include "ui_common/widgets.h"
+
+namespace ondara::realtime {
+
+Form6::Form6(RealApp& app) : RealWindow(app, QStringLiteral("Form6")) {
+    setWindowTitle(QStringLiteral("ELECO  PARTECIPANTI         ") + app.state().ArchiveName);
+    QMenuBar* bar = ui::menuBar(this);
+    ui::menuAction(bar, QStringLiteral("nullo"), QString());
+    ui::menuAction(bar, QStringLiteral("aiut6"), QStringLiteral("&Aiuto"), this, &Form6::aiut6_Click);
+    const ui::ListWindowParts parts =
+        ui::buildListWindow(this, bar, {134, 7 + 3 + ListPageRows, 7, QStringLiteral("ELENCO    PARTECIPANTI")},
+                            {{QStringLiteral("OK61"), QStringLiteral("pag. AVANTI")},
+                             {QStringLiteral("OK62"), QStringLiteral("pag. INDIETRO")},
+                             {QStringLiteral("OK64"), QStringLiteral("STAMPA")},
+                             {QStringLiteral("OK63"), QStringLiteral("ESCI")}});
+    surface_ = parts.surface;
+    avanti_ = parts.buttons[0];
+    connect(parts.buttons[0], &QPushButton::clicked, this, &Form6::OK61_Click);
+    connect(parts.buttons[1], &QPushButton::clicked, this, &Form6::OK62_Click);
+    connect(parts.buttons[2], &QPushButton::clicked, this, &Form6::OK64_Click);
+    connect(parts.buttons[3], &QPushButton::clicked, this, &Form6::OK63_Click);
+}
+
+void Form6::archiveChanged() { close(); }
+
+void Form6::drawPage() {
+    RealApp& a = app();
+    const ListPageDrawn drawn = drawListPage(surface_->page(), a.state().ListKeys, cursor_,
+                                             [&a](int recNo, RealBoatRec& out) { return a.readBoat(recNo, out); });
+    if (drawn.atEnd) avanti_->setEnabled(false);
+}
+
+void Form6::firstPage() {
+    surface_->clear();
+    cursor_ = 0;
+    avanti_->setEnabled(true);
+    drawPage();
+}
+
+void Form6::OK61_Click() {
+    surface_->clear();
+    drawPage();
+}
+
+void Form6::OK62_Click() { firstPage(); }
+
+void Form6::OK63_Click() { close(); }
+
+void Form6::OK64_Click() {
+    // From here the list is always printed.
+    RealApp& a = app();
+    RealState& s = a.state();
+    RealReportRequest r;
+    r.printFont = s.PrintFont;
+    r.started = [&a] { ui::showBanner(a); };
+    s.RecPos = 1;
+    const RealReportResult result = stampaElencoReale(a.platform(), s.archive, s.ListKeys, r);
+    ui::closeBanner(a);
+    if (result == RealReportResult::Done) s.RecPos = s.ListKeys.size() + 1;
+    if (result == RealReportResult::Done) ui::afterClick(a, [&a] { ui::closeWindowNamed(a, QStringLiteral("Form6")); });
+}
+
+void Form6::aiut6_Click() {
+    surface_->clear();
+    app().mostraGuida("GUIDE6.TXT");
+}
+
+}  // namespace ondara::realtime
