@@ -58,10 +58,8 @@ void Form6::OK64_Click() {
     RealReportRequest r;
     r.printFont = s.PrintFont;
     r.started = [&a] { ui::showBanner(a); };
-    s.RecPos = 1;
     const RealReportResult result = stampaElencoReale(a.platform(), s.archive, s.ListKeys, r);
     ui::closeBanner(a);
-    if (result == RealReportResult::Done) s.RecPos = s.ListKeys.size() + 1;
     if (result == RealReportResult::Done) ui::afterClick(a, [&a] { ui::closeWindowNamed(a, QStringLiteral("Form6")); });
 }
 

@@ -1,5 +1,6 @@
 #include "realtime/real_final.h"
 
+#include "archive/heat_archive.h"
 #include "archive/text.h"
 #include "ui_common/file_error.h"
 #include "ui_common/report_format.h"
@@ -25,28 +26,13 @@ QString heatsNotChosen() { return QStringLiteral("Non sono stati caricati i file
 QString emptyDinghies() { return QStringLiteral("L' archivio derive e' vuoto"); }
 
 RealHeat readRealHeat(const std::string& path, bool withBoats) {
+    HeatRecords records = readHeatRecords(path, ArchiveKind::realTime(), withBoats);
     RealHeat heat;
-    RecordFile file;
-    if (!file.openReadOnly(path, RealRecordLength)) {
-        heat.error = file.lastError();
-        return heat;
-    }
-    std::string raw;
-    switch (file.readRecord(1, raw)) {
-        case ReadStatus::Ok: break;
-        case ReadStatus::Short: heat.status = RealHeat::Empty; return heat;
-        case ReadStatus::Error: heat.error = file.lastError(); return heat;
-    }
-    heat.header = RealEventHeader::decode(raw);
-    if (withBoats) {
-        RealBoatScan scan = scanRealBoats(file);
-        if (scan.failed()) {
-            heat.error = scan.error;
-            return heat;
-        }
-        heat.boats = std::move(scan.boats);
-    }
-    heat.status = RealHeat::Ok;
+    heat.status = records.status;
+    heat.error = std::move(records.error);
+    if (heat.status != RealHeat::Ok) return heat;
+    heat.header = RealEventHeader::decode(records.header);
+    for (const RawRecord& r : records.boats) heat.boats.push_back({r.recNo, RealBoatRec::decode(r.raw)});
     return heat;
 }
 

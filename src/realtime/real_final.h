@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "archive/heat_archive.h"
 #include "archive/standings.h"
 #include "realtime/real_scan.h"
 #include "realtime/real_standings.h"
@@ -18,7 +19,8 @@ namespace ondara::realtime {
 // own and, when asked, its live boats. A heat without end marker gives the
 // boats read up to the end of the file or record 200.
 struct RealHeat {
-    enum Status { Ok, Empty, Failed };  // Empty: no record 1
+    using Status = HeatRecords::Status;  // Empty: no record 1
+    static constexpr Status Ok = HeatRecords::Ok, Empty = HeatRecords::Empty, Failed = HeatRecords::Failed;
     Status status = Failed;
     std::string error;  // the system's reason when Failed
     RealEventHeader header;

@@ -75,6 +75,7 @@ ListBuild buildParticipantList(const RecordFile& archive) {
     ListBuild build;
     RealBoatScan scan = scanRealBoats(archive);
     build.damaged = scan.damaged;
+    build.readFailed = scan.failed();
     build.error = scan.error;
     for (const RealScannedBoat& b : scan.boats) {
         build.list.keys.push_back(b.rec.key());

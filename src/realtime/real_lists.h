@@ -33,8 +33,9 @@ void sortListSlots(ParticipantList& list);
 struct ListBuild {
     ParticipantList list;
     bool damaged = false;  // no end marker within records 2..200
-    std::string error;     // the system's reason after a read error
-    bool failed() const { return !error.empty(); }
+    bool readFailed = false;
+    std::string error;  // the system's reason after a read error
+    bool failed() const { return readFailed; }
 };
 // The live boats of the open archive, sorted.
 ListBuild buildParticipantList(const RecordFile& archive);

@@ -2,26 +2,21 @@
 
 #include <cmath>
 
-#include "archive/records.h"
+#include "archive/archive_kind.h"
+#include "archive/boat_scan.h"
 #include "archive/text.h"
 
 namespace ondara::realtime {
 
 RealBoatScan scanRealBoats(const RecordFile& file) {
-    RealBoatScan scan;
-    for (int n = 2; n <= MaxRecordNo; ++n) {
-        std::string raw;
-        switch (file.readRecord(n, raw)) {
-            case ReadStatus::Ok: break;
-            case ReadStatus::Short: scan.damaged = true; return scan;
-            case ReadStatus::Error: scan.error = file.lastError(); return scan;
-        }
-        RealBoatRec rec = RealBoatRec::decode(raw);
-        if (rec.isEndMarker()) return scan;
-        if (!rec.isDeleted()) scan.boats.push_back({n, std::move(rec)});
-    }
-    scan.damaged = true;
-    return scan;
+    RealBoatScan out;
+    const RecordScan scan = scanRecords(file, ArchiveKind::realTime());
+    out.damaged = scan.damaged();
+    out.readFailed = scan.failed();
+    out.error = scan.error;
+    for (const RawRecord& r : scan.records)
+        if (!ArchiveKind::isDeleted(r.raw)) out.boats.push_back({r.recNo, RealBoatRec::decode(r.raw)});
+    return out;
 }
 
 bool realHighPoint(std::int16_t scoringSystem) { return scoringSystem == 3; }

@@ -20,8 +20,9 @@ struct RealBoatScan {
     std::vector<RealScannedBoat> boats;  // live boats in record order
     // No end marker within records 2..200, or the file ended before it.
     bool damaged = false;
+    bool readFailed = false;
     std::string error;  // the system's reason after a read error
-    bool failed() const { return !error.empty(); }
+    bool failed() const { return readFailed; }
 };
 
 RealBoatScan scanRealBoats(const RecordFile& file);

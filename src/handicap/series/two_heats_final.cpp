@@ -3,6 +3,7 @@
 #include <QFile>
 #include <memory>
 
+#include "archive/heat_archive.h"
 #include "archive/text.h"
 #include "handicap/handicap_app.h"
 #include "ui_common/file_error.h"
@@ -16,29 +17,13 @@ using ui::closeBanner;
 using ui::showBanner;
 
 HeatArchive readHeat(const std::string& path, BoatCut cut, bool withBoats) {
+    HeatRecords records = readHeatRecords(path, ArchiveKind::handicap(cut), withBoats);
     HeatArchive heat;
-    RecordFile file;
-    if (!file.openReadOnly(path, RecordLength)) {
-        heat.error = file.lastError();
-        return heat;
-    }
-    std::string raw;
-    switch (file.readRecord(1, raw)) {
-        case ReadStatus::Ok: break;
-        case ReadStatus::Short: heat.status = HeatArchive::Empty; return heat;
-        case ReadStatus::Error: heat.error = file.lastError(); return heat;
-    }
-    heat.header = EventHeader::decode(raw);
-    if (withBoats) {
-        BoatScan scan = scanBoats(file, cut);
-        if (scan.failed()) {
-            heat.error = scan.error;
-            return heat;
-        }
-        for (auto& b : scan.records)
-            if (!b.rec.isDeleted()) heat.boats.push_back(std::move(b));
-    }
-    heat.status = HeatArchive::Ok;
+    heat.status = records.status;
+    heat.error = std::move(records.error);
+    if (heat.status != HeatArchive::Ok) return heat;
+    heat.header = EventHeader::decode(records.header);
+    for (const RawRecord& r : records.boats) heat.boats.push_back({r.recNo, BoatRec::decode(r.raw, cut)});
     return heat;
 }
 

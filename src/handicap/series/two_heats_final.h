@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "archive/boat_scan.h"
+#include "archive/heat_archive.h"
 #include "archive/standings.h"
 #include "handicap/series/classifica_punti.h"
 
@@ -16,7 +17,8 @@ class HandicapApp;
 
 // One heat archive as read: its record 1 and its live boats.
 struct HeatArchive {
-    enum Status { Ok, Empty, Failed };  // Empty: no record 1
+    using Status = HeatRecords::Status;  // Empty: no record 1
+    static constexpr Status Ok = HeatRecords::Ok, Empty = HeatRecords::Empty, Failed = HeatRecords::Failed;
     Status status = Failed;
     std::string error;  // the system's reason when Failed
     EventHeader header;
