@@ -1,12 +1,12 @@
 #include "realtime/form13.h"
 
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "realtime/real_standings.h"
 #include "realtime/real_web_chain.h"
 #include "ui_common/report_run.h"
 #include "ui_common/widgets.h"
+#include "ui_common/window_rows.h"
 
 namespace ondara::realtime {
 
@@ -20,22 +20,11 @@ Form13::Form13(RealApp& app) : RealWindow(app, QStringLiteral("Form13")) {
 
     auto* col = new QVBoxLayout(this);
     col->setMenuBar(bar);
-    auto* row = new QHBoxLayout;
-    QLabel* prompt = ui::label(this, QStringLiteral("Label2"), QStringLiteral("QUANTI   SCARTI ? "));
-    prompt->setFrameShape(QFrame::Box);
-    txtscarti_ = ui::lineEdit(this, QStringLiteral("TXTSCARTI"), 2);
-    row->addWidget(prompt);
-    row->addWidget(txtscarti_);
-    row->addStretch();
-    col->addLayout(row);
-
-    auto* buttons = new QHBoxLayout;
-    ok_ = ui::button(this, QStringLiteral("OK131"), QStringLiteral("OK"), this, &Form13::OK131_Click);
-    esci_ = ui::button(this, QStringLiteral("OKESCI"), QStringLiteral("ESCI"), this, &Form13::OKESCI_Click);
-    ok_->setDefault(true);
-    buttons->addWidget(ok_);
-    buttons->addWidget(esci_);
-    col->addLayout(buttons);
+    txtscarti_ = ui::promptRow(this, col, QStringLiteral("QUANTI   SCARTI ? "), QStringLiteral("TXTSCARTI"), 2);
+    const ui::OkEsci b = ui::okEsciRow(this, col, QStringLiteral("OK131"), QStringLiteral("OKESCI"),
+                                       [this] { OK131_Click(); }, [this] { OKESCI_Click(); });
+    ok_ = b.ok;
+    esci_ = b.esci;
 }
 
 void Form13::onShown() { txtscarti_->setFocus(); }

@@ -1,34 +1,27 @@
 #include "realtime/form23.h"
 
-#include <QGroupBox>
-#include <QHBoxLayout>
+#include <algorithm>
 #include <QVBoxLayout>
 
 #include "realtime/real_web_chain.h"
 #include "ui_common/report_run.h"
 #include "ui_common/widgets.h"
+#include "ui_common/window_rows.h"
 
 namespace ondara::realtime {
 
 Form23::Form23(RealApp& app) : RealWindow(app, QStringLiteral("Form23")) {
     setWindowTitle(QStringLiteral("CREA FILE PER INTERNET"));
     auto* col = new QVBoxLayout(this);
-    auto* frame = new QGroupBox(QStringLiteral("Scegli i file da creare"), this);
-    frame->setObjectName(QStringLiteral("Frame3D1"));
-    col->addWidget(frame);
-    static const char* names[] = {"elenco", "classreg", "clasfin", "clas2m"};
-    static const char* captions[] = {"Elenco partecipanti  (webeld.txt)", "Classifica regata  (webcld.txt)",
-                                     "Classifica di piu' regate  a punti (webptd.txt)",
-                                     "Classifica di due manche  (web2md.txt)"};
-    for (std::size_t i = 0; i < boxes_.size(); ++i)
-        boxes_[i] = ui::checkBox(frame, QString::fromLatin1(names[i]), QString::fromLatin1(captions[i]));
-    auto* buttons = new QHBoxLayout;
-    QPushButton* ok = ui::button(this, QStringLiteral("ok"), QStringLiteral("OK"), this, &Form23::ok_Click);
-    QPushButton* esci = ui::button(this, QStringLiteral("esci"), QStringLiteral("ESCI"), this, &Form23::esci_Click);
-    ok->setDefault(true);
-    buttons->addWidget(ok);
-    buttons->addWidget(esci);
-    col->addLayout(buttons);
+    const std::vector<QCheckBox*> boxes =
+        ui::checkFrame(this, col, QStringLiteral("Scegli i file da creare"),
+                       {{"elenco", "Elenco partecipanti  (webeld.txt)"},
+                        {"classreg", "Classifica regata  (webcld.txt)"},
+                        {"clasfin", "Classifica di piu' regate  a punti (webptd.txt)"},
+                        {"clas2m", "Classifica di due manche  (web2md.txt)"}});
+    std::copy(boxes.begin(), boxes.end(), boxes_.begin());
+    ui::okEsciRow(this, col, QStringLiteral("ok"), QStringLiteral("esci"), [this] { ok_Click(); },
+                  [this] { esci_Click(); });
 }
 
 void Form23::onShown() { app().webChain().reset(); }

@@ -14,16 +14,10 @@ Form6::Form6(RealApp& app) : RealWindow(app, QStringLiteral("Form6")) {
     ui::menuAction(bar, QStringLiteral("aiut6"), QStringLiteral("&Aiuto"), this, &Form6::aiut6_Click);
     const ui::ListWindowParts parts =
         ui::buildListWindow(this, bar, {134, 7 + 3 + ListPageRows, 7, QStringLiteral("ELENCO    PARTECIPANTI")},
-                            {{QStringLiteral("OK61"), QStringLiteral("pag. AVANTI")},
-                             {QStringLiteral("OK62"), QStringLiteral("pag. INDIETRO")},
-                             {QStringLiteral("OK64"), QStringLiteral("STAMPA")},
-                             {QStringLiteral("OK63"), QStringLiteral("ESCI")}});
+                            ui::participantListButtons([this] { OK61_Click(); }, [this] { OK62_Click(); },
+                                                       [this] { OK64_Click(); }, [this] { OK63_Click(); }));
     surface_ = parts.surface;
     avanti_ = parts.buttons[0];
-    connect(parts.buttons[0], &QPushButton::clicked, this, &Form6::OK61_Click);
-    connect(parts.buttons[1], &QPushButton::clicked, this, &Form6::OK62_Click);
-    connect(parts.buttons[2], &QPushButton::clicked, this, &Form6::OK64_Click);
-    connect(parts.buttons[3], &QPushButton::clicked, this, &Form6::OK63_Click);
 }
 
 void Form6::archiveChanged() { close(); }

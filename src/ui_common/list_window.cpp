@@ -13,6 +13,14 @@ constexpr int kMargin = 8;
 constexpr int kButtonWidth = 130;
 }  // namespace
 
+std::vector<ListWindowButton> participantListButtons(std::function<void()> next, std::function<void()> first,
+                                                     std::function<void()> print, std::function<void()> exit) {
+    return {{QStringLiteral("OK61"), QStringLiteral("pag. AVANTI"), std::move(next)},
+            {QStringLiteral("OK62"), QStringLiteral("pag. INDIETRO"), std::move(first)},
+            {QStringLiteral("OK64"), QStringLiteral("STAMPA"), std::move(print)},
+            {QStringLiteral("OK63"), QStringLiteral("ESCI"), std::move(exit)}};
+}
+
 ListWindowParts buildListWindow(QWidget* window, QMenuBar* bar, const ListWindowShape& shape,
                                 const std::vector<ListWindowButton>& buttons) {
     ListWindowParts parts;
@@ -41,8 +49,9 @@ ListWindowParts buildListWindow(QWidget* window, QMenuBar* bar, const ListWindow
     const int n = static_cast<int>(buttons.size());
     const int gap = (w - n * kButtonWidth) / (n + 1);
     for (int i = 0; i < n; ++i) {
-        QPushButton* b = button(window, buttons[static_cast<std::size_t>(i)].name,
-                                buttons[static_cast<std::size_t>(i)].caption);
+        const ListWindowButton& spec = buttons[static_cast<std::size_t>(i)];
+        QPushButton* b = button(window, spec.name, spec.caption);
+        if (spec.click) QObject::connect(b, &QPushButton::clicked, window, spec.click);
         b->setGeometry(gap + i * (kButtonWidth + gap), top + h + 6, kButtonWidth, 28);
         parts.buttons.push_back(b);
     }

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "ui_common/report_surface.h"
@@ -21,12 +22,18 @@ struct ListWindowShape {
 
 struct ListWindowButton {
     QString name, caption;
+    std::function<void()> click;
 };
 
 struct ListWindowParts {
     ReportSurface* surface = nullptr;
     std::vector<QPushButton*> buttons;  // in the order given
 };
+
+// The four buttons of a participant list: OK61 "pag. AVANTI", OK62
+// "pag. INDIETRO", OK64 "STAMPA", OK63 "ESCI", in that row.
+std::vector<ListWindowButton> participantListButtons(std::function<void()> next, std::function<void()> first,
+                                                     std::function<void()> print, std::function<void()> exit);
 
 // Builds the surface, Label1 and the buttons under bar and fixes the size.
 ListWindowParts buildListWindow(QWidget* window, QMenuBar* bar, const ListWindowShape& shape,

@@ -7,6 +7,7 @@
 #include "archive/text.h"
 #include "handicap/series/classifica_punti.h"
 #include "ui_common/widgets.h"
+#include "ui_common/window_rows.h"
 
 namespace ondara::handicap {
 
@@ -34,22 +35,11 @@ Form13::Form13(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form13"))
 
     auto* col = new QVBoxLayout(this);
     col->setMenuBar(bar);
-    auto* row = new QHBoxLayout;
-    QLabel* prompt = ui::label(this, QStringLiteral("Label2"), t.label2);
-    prompt->setFrameShape(QFrame::Box);
-    txtscarti_ = ui::lineEdit(this, QStringLiteral("TXTSCARTI"), t.discardsBoxLength);
-    row->addWidget(prompt);
-    row->addWidget(txtscarti_);
-    row->addStretch();
-    col->addLayout(row);
-
-    auto* buttons = new QHBoxLayout;
-    ok_ = ui::button(this, QStringLiteral("OK131"), QStringLiteral("OK"), this, &Form13::OK131_Click);
-    esci_ = ui::button(this, QStringLiteral("OK132"), QStringLiteral("ESCI"), this, &Form13::OK132_Click);
-    ok_->setDefault(true);
-    buttons->addWidget(ok_);
-    buttons->addWidget(esci_);
-    col->addLayout(buttons);
+    txtscarti_ = ui::promptRow(this, col, t.label2, QStringLiteral("TXTSCARTI"), t.discardsBoxLength);
+    const ui::OkEsci b = ui::okEsciRow(this, col, QStringLiteral("OK131"), QStringLiteral("OK132"),
+                                       [this] { OK131_Click(); }, [this] { OK132_Click(); });
+    ok_ = b.ok;
+    esci_ = b.esci;
 }
 
 void Form13::onShown() {

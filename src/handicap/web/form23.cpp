@@ -1,12 +1,12 @@
 #include "handicap/web/form23.h"
 
-#include <QGroupBox>
-#include <QHBoxLayout>
+#include <algorithm>
 #include <QVBoxLayout>
 
 #include "handicap/web/web_chain.h"
 #include "ui_common/banner.h"
 #include "ui_common/widgets.h"
+#include "ui_common/window_rows.h"
 
 namespace ondara::handicap {
 
@@ -19,26 +19,17 @@ Form23::Form23(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form23"))
     setWindowTitle(t.caption);
 
     auto* col = new QVBoxLayout(this);
-    auto* frame = new QGroupBox(t.frameTitle, this);
-    frame->setObjectName(QStringLiteral("Frame3D1"));
-    col->addWidget(frame);
-    static const char* names[] = {"elpart", "clgen", "clgr", "clpugen", "clpugr", "cl2manche"};
-    static const char* captions[] = {" Elenco partecipanti  (webel.txt)",
-                                     "Classifica regata in generale  (webcl.txt)",
-                                     "Classifica regata per gruppi  (webclc.txt)",
-                                     "Classifica finale a punti in generale  (webpt.txt)",
-                                     "Classifica finale a punti per gruppi  (webpct.txt)",
-                                     "Classifica finale di 2 manche  (web2m.txt-web2mc.txt)"};
-    for (std::size_t i = 0; i < boxes_.size(); ++i)
-        boxes_[i] = ui::checkBox(frame, QString::fromLatin1(names[i]), QString::fromLatin1(captions[i]));
-
-    auto* buttons = new QHBoxLayout;
-    QPushButton* ok = ui::button(this, QStringLiteral("ok"), QStringLiteral("OK"), this, &Form23::ok_Click);
-    QPushButton* esci = ui::button(this, QStringLiteral("esci"), QStringLiteral("ESCI"), this, &Form23::esci_Click);
-    ok->setDefault(true);
-    buttons->addWidget(ok);
-    buttons->addWidget(esci);
-    col->addLayout(buttons);
+    const std::vector<QCheckBox*> boxes =
+        ui::checkFrame(this, col, t.frameTitle,
+                       {{"elpart", " Elenco partecipanti  (webel.txt)"},
+                        {"clgen", "Classifica regata in generale  (webcl.txt)"},
+                        {"clgr", "Classifica regata per gruppi  (webclc.txt)"},
+                        {"clpugen", "Classifica finale a punti in generale  (webpt.txt)"},
+                        {"clpugr", "Classifica finale a punti per gruppi  (webpct.txt)"},
+                        {"cl2manche", "Classifica finale di 2 manche  (web2m.txt-web2mc.txt)"}});
+    std::copy(boxes.begin(), boxes.end(), boxes_.begin());
+    ui::okEsciRow(this, col, QStringLiteral("ok"), QStringLiteral("esci"), [this] { ok_Click(); },
+                  [this] { esci_Click(); });
 }
 
 void Form23::onShown() { app().webChain().reset(); }
