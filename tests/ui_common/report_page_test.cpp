@@ -310,6 +310,27 @@ TEST(PrintedPaging, GroupRuleAfterAFullPageStaysUnderTheGroup) {
     EXPECT_GT(rowGap, 0);
 }
 
+TEST(PrintedColumns, ATitleTooWideForThePaperIsWrittenSmaller) {
+    ScriptedPlatform platform;
+    PrintedReport page(platform, "titolo");
+    ASSERT_TRUE(page.begin());
+    page.printFontSetup({QStringLiteral("TIMES NEW ROMAN"), 11, false, false}, 10);
+    // 21 points: 10.5 a column; 60 characters from column 2 need 640.5 of 540.
+    const std::string wide(60, 'X');
+    page.tabColumn(2).fittedText(wide).tabColumn(52).text("A").endLine();
+    page.tabColumn(2).fittedText("CORTO").endLine();
+    page.end();
+    const auto& items = platform.printerDevice.jobs.at(0).pages.at(0).items;
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_DOUBLE_EQ(items[0].x, 10.5);
+    EXPECT_DOUBLE_EQ(items[0].font.size, 17.5);  // the largest half point that fits
+    EXPECT_EQ(items[1].text, "A");
+    EXPECT_DOUBLE_EQ(items[1].font.size, 21);  // the font in force is kept
+    EXPECT_EQ(items[1].y, items[0].y);
+    EXPECT_DOUBLE_EQ(items[2].font.size, 21);  // a title that fits keeps its size
+    EXPECT_DOUBLE_EQ(page.font().size, 21);
+}
+
 TEST(PrintedPaging, TestFirstOrderCarriesLinesPerPageRows) {
     ScriptedPlatform platform;
     PrintedReport page(platform, "elenco");
