@@ -193,13 +193,19 @@ std::vector<int> range(int from, int to) {
     return v;
 }
 
-// A report with a column block and `rows` numbered rows.
-void printRows(PrintedReport& page, int rows, int linesPerPage, bool testFirst = false) {
+// The column block of the paging tests, at the table's size 9, and the
+// line counter started.
+void startTable(PrintedReport& page, int linesPerPage) {
     page.printFontSetup({QStringLiteral("TIMES NEW ROMAN"), 11, false, false});
     page.setColumnBlock(20, {{2, "N.Vel"}, {12, "Punti"}});
     page.fontStep(-2);
     page.columnBlock();
     page.startRows(linesPerPage);
+}
+
+// A report with a column block and `rows` numbered rows.
+void printRows(PrintedReport& page, int rows, int linesPerPage, bool testFirst = false) {
+    startTable(page, linesPerPage);
     for (int i = 1; i <= rows; ++i) {
         page.tabColumn(1).number(i).endLine();
         if (testFirst)
@@ -252,11 +258,7 @@ TEST(PrintedPaging, LastRowFillingAPageLeavesNoPageOfHeadersAlone) {
     ScriptedPlatform platform;
     PrintedReport page(platform, "elenco");
     ASSERT_TRUE(page.begin());
-    page.printFontSetup({QStringLiteral("TIMES NEW ROMAN"), 11, false, false});
-    page.setColumnBlock(20, {{2, "N.Vel"}, {12, "Punti"}});
-    page.fontStep(-2);
-    page.columnBlock();
-    page.startRows(3);
+    startTable(page, 3);
     for (int i = 1; i <= 2; ++i) {
         page.tabColumn(1).number(i).endLine();
         page.pageBreak();
@@ -282,11 +284,7 @@ TEST(PrintedPaging, GroupRuleAfterAFullPageStaysUnderTheGroup) {
     ScriptedPlatform platform;
     PrintedReport page(platform, "gruppi");
     ASSERT_TRUE(page.begin());
-    page.printFontSetup({QStringLiteral("TIMES NEW ROMAN"), 11, false, false});
-    page.setColumnBlock(20, {{2, "N.Vel"}, {12, "Punti"}});
-    page.fontStep(-2);
-    page.columnBlock();
-    page.startRows(4);
+    startTable(page, 4);
     int n = 0;
     for (int group = 0; group < 2; ++group) {
         for (int i = 0; i < 3; ++i) {
