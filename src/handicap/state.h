@@ -9,18 +9,16 @@
 #include "archive/records.h"
 #include "platform/platform.h"
 #include "ui_common/first_key.h"
+#include "ui_common/scorer_app.h"
 
 namespace ondara::handicap {
 
-struct HandicapState {
+// InstallFolder, DataFolder, ArchiveName, the archive (channel 1), RecPos,
+// HelpFile, PrintFont, AddMode, SailKeys, KeyCount, FirstKey and the
+// dialogs' state are the scorers' common ones (ui::ScorerState).
+struct HandicapState : ui::ScorerState {
     explicit HandicapState(BoatCut cut) : BoatBuffer(cut), BoatBuffer2(cut) {}
 
-    std::string InstallFolder;
-    std::string DataFolder;   // ends with "/"
-    QString ArchiveName;      // as shown in captions
-    RecordFile archive;       // channel 1, open for the whole run
-
-    int RecPos = 1;
     EventHeader HeaderBuffer;
     BoatRec BoatBuffer;
     BoatRec BoatBuffer2;
@@ -30,20 +28,12 @@ struct HandicapState {
     int RankingRace = 0;
     int RaceNo = 0;
     int EntryMode = 0;
-    std::string HelpFile;
-
-    // PrintFontName, PrintFontSize, PrintFontBold, PrintFontItalic.
-    platform::FontChoice PrintFont{QStringLiteral("TIMES NEW ROMAN"), 11, false, false};
 
     // -- archive menu, sorts, help viewer
 
     // -- boat entry and deletion
-    int AddMode = 0;  // 1: the boat entry opens in add mode, 0: create mode
-    std::array<std::string, MaxRecordNo + 1> SailKeys{};  // slots 1..200, 9 characters each
-    int KeyCount = 0;
 
     // -- event header and race table
-    ui::FirstKeyFlag FirstKey;  // armed (0) at a window's load and when a box loses the focus
 
     // -- race data and arrival entry
     // The list of times: lines 1..ArrivalCount in order of arrival, the
@@ -54,22 +44,27 @@ struct HandicapState {
     int ArrivalCount = 0;
 
     // -- race classification and race chooser
-    // Next step of the web export chain (FileWebSeguente), called at the end
-    // of a classification written as a web file; empty while no chain runs it.
+    // FileWebSeguente: a report written as a web file calls it once its file
+    // is written and closed ("my step is done"); the web export chain then
+    // goes on. The application installs the chain here.
     std::function<void()> FileWebSeguente;
 
     // -- series standings and final of two heats
     int Discards = 0;       // the last accepted number of discards
     std::string Heat1File;  // paths of the two heat archives, empty: not chosen
     std::string Heat2File;
-    int WebTwoHeats = 0;    // 1: the finals write their web files
+
+    // -- web export chain
+    // 1: the file is still to be made in this chain; 0: not wanted, done, or
+    // no chain running (every end of a chain clears them all).
+    int WebList = 0;          // "webel.txt"
+    int WebRace = 0;          // "webcl" + race + ".txt"
+    int WebRaceGroups = 0;    // "webclc" + race + ".txt"
+    int WebSeries = 0;        // "webpt.txt"
+    int WebSeriesGroups = 0;  // "webpct.txt"
+    int WebTwoHeats = 0;      // "web2m.txt" / "web2mc.txt"; cleared by the final's exit
 
     // -- end of areas
-
-    // The file dialogs' start folder and the copy's last chosen name.
-    std::string dialogFolder;
-    QString cmd1Title;
-    QString copyName;
 };
 
 }  // namespace ondara::handicap

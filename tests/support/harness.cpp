@@ -24,6 +24,7 @@ TempInstall::TempInstall() {
     d.mkpath(QStringLiteral("config/ondara"));
     d.mkpath(QStringLiteral("install/ondatempo"));
     d.mkpath(QStringLiteral("install/ondadist"));
+    d.mkpath(QStringLiteral("install/reale"));
     qputenv("XDG_CONFIG_HOME", (dir_.path() + "/config").toLocal8Bit());
     writeSettings(padText(installFolder(), 50));
 }
@@ -113,18 +114,6 @@ QByteArray fileBytes(const std::string& path) {
     QFile f(QString::fromStdString(path));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
-
-// ---- HandicapProgram -------------------------------------------------------
-
-HandicapProgram::HandicapProgram(TempInstall& install, const handicap::Profile& profile)
-    : install_(install), app_(std::make_unique<handicap::HandicapApp>(platform, profile)) {}
-
-HandicapProgram::~HandicapProgram() {
-    app_.reset();
-    settle();
-}
-
-bool HandicapProgram::start() { return app_->start(); }
 
 // ---- ProgramDriver ---------------------------------------------------------
 
