@@ -174,12 +174,7 @@ ReportPage& ReportPage::number(long long v) { return text(numberItem(v)); }
 ReportPage& ReportPage::number(double v) { return text(numberItem(v)); }
 
 ReportPage& ReportPage::endLine() {
-    if (headPending_ && !lineOpen_ && !closingOldPage_) {
-        // Empty lines wait with the head: alone they make no page.
-        ++heldEmptyLines_;
-        x_ = 0;
-        return *this;
-    }
+    writePendingHead();
     device_->endLine();
     x_ = 0;
     lineOpen_ = false;
@@ -211,18 +206,7 @@ void ReportPage::ruleLine(int length) {
 }
 
 void ReportPage::groupRule(int length) {
-    const std::string rule(static_cast<std::size_t>(std::max(0, length)), '-');
-    // The rule that closes a group whose last row filled the page stays
-    // under that row while the paper has room, not alone on a new sheet.
-    if (headPending_ && !lineOpen_ && heldEmptyLines_ == 0 && device_->roomForLine()) {
-        headPending_ = false;
-        tabColumn(1).text(rule).endLine();
-        headPending_ = true;
-        // The empty line after it goes with it.
-        closingOldPage_ = true;
-        return;
-    }
-    tabColumn(1).text(rule).endLine();
+    tabColumn(1).text(std::string(static_cast<std::size_t>(std::max(0, length)), '-')).endLine();
 }
 
 void ReportPage::setColumnBlock(int ruleLength, std::vector<ColumnTitle> titles) {
@@ -284,12 +268,10 @@ bool ReportPage::pageBreakTestFirst() {
 void ReportPage::newPage() {
     if (!paper()) return;
     if (lineOpen_) endLine();
-    // The new page and its head wait for the next line of the report: a
-    // report whose last row fills a page ends there, with no page of
-    // headers alone.
+    device_->newPage();
+    // The head waits for the next line of the report: a report whose last
+    // row fills a page ends there, with no page of headers alone.
     headPending_ = true;
-    heldEmptyLines_ = 0;
-    closingOldPage_ = false;
     headFont_ = font_;
     counter_ = 1;
 }
@@ -297,8 +279,6 @@ void ReportPage::newPage() {
 void ReportPage::writePendingHead() {
     if (!headPending_) return;
     headPending_ = false;
-    closingOldPage_ = false;
-    device_->newPage();
     // In the size in force at the break, as if written then.
     const platform::FontChoice now = font_;
     const bool refont = !(now == headFont_);
@@ -314,9 +294,6 @@ void ReportPage::writePendingHead() {
         font_ = now;
         device_->setFont(font_);
     }
-    for (; heldEmptyLines_ > 0; --heldEmptyLines_) device_->endLine();
-    x_ = 0;
-    lineOpen_ = false;
 }
 
 void ReportPage::setPageHead(std::function<void(ReportPage&)> head) { head_ = std::move(head); }

@@ -119,8 +119,7 @@ public:
     ReportPage& runStamp(const QDateTime& now, RunStampForm form = RunStampForm::Handicap);
     // RuleLine: "=" x length from column 1, as a line of its own.
     void ruleLine(int length);
-    // GroupRule: "-" x length from column 1, as a line of its own; right
-    // after a page break it stays on the page of the group's last row.
+    // GroupRule: "-" x length from column 1, as a line of its own.
     void groupRule(int length);
     // ColumnBlock: rule, column-header line, rule, one empty line.
     void setColumnBlock(int ruleLength, std::vector<ColumnTitle> titles);
@@ -180,8 +179,6 @@ private:
     int counter_ = 1;
     int linesPerPage_ = 0;
     bool headPending_ = false;
-    int heldEmptyLines_ = 0;
-    bool closingOldPage_ = false;  // a group rule was put under the full page
     platform::FontChoice headFont_;
 };
 

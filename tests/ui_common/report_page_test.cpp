@@ -277,37 +277,6 @@ TEST(PrintedPaging, LastRowFillingAPageLeavesNoPageOfHeadersAlone) {
     EXPECT_GT(pages[1].items[4].y, pages[1].items[3].y);
 }
 
-TEST(PrintedPaging, GroupRuleAfterAFullPageStaysUnderTheGroup) {
-    // Two groups; the last row of the first fills the page. Its rule and
-    // empty line stay on page 1, the second group starts page 2 under
-    // the block; the last group's rule after a full page makes no page.
-    ScriptedPlatform platform;
-    PrintedReport page(platform, "gruppi");
-    ASSERT_TRUE(page.begin());
-    startTable(page, 4);
-    int n = 0;
-    for (int group = 0; group < 2; ++group) {
-        for (int i = 0; i < 3; ++i) {
-            page.tabColumn(1).number(++n).endLine();
-            page.pageBreak();
-        }
-        page.groupRule(10);
-        page.emptyLines(1);
-    }
-    page.end();
-    const auto& pages = platform.printerDevice.jobs.at(0).pages;
-    ASSERT_EQ(pages.size(), 2u);
-    EXPECT_EQ(rowsOn(pages[0]), range(1, 3));
-    EXPECT_EQ(pages[0].items.back().text, QString(10, '-'));
-    ASSERT_TRUE(startsWithColumnBlock(pages[1]));
-    EXPECT_EQ(rowsOn(pages[1]), range(4, 6));
-    EXPECT_EQ(pages[1].items.back().text, QString(10, '-'));
-    // The first row of page 2 stands where it stood before: under the block.
-    const double rowGap = pages[0].items[5].y - pages[0].items[4].y;
-    EXPECT_DOUBLE_EQ(pages[1].items[4].y, pages[0].items[4].y);
-    EXPECT_GT(rowGap, 0);
-}
-
 TEST(PrintedColumns, ATitleTooWideForThePaperIsWrittenSmaller) {
     ScriptedPlatform platform;
     PrintedReport page(platform, "titolo");
