@@ -128,7 +128,6 @@ ReportPage::ReportPage(std::unique_ptr<ReportDevice> device, const platform::Clo
 ReportPage::~ReportPage() = default;
 
 ReportPage& ReportPage::tabColumn(int n) {
-    writePendingHead();
     if (n < 1) n = 1;
     double target = (n - 1) * device_->columnWidth();
     if (x_ > target + kSlack) {
@@ -149,7 +148,6 @@ ReportPage& ReportPage::blanks(int n) {
 }
 
 ReportPage& ReportPage::text(const std::string& bytes) {
-    writePendingHead();
     device_->put(x_, bytes);
     x_ += device_->advance(bytes);
     lineOpen_ = true;
@@ -174,7 +172,6 @@ ReportPage& ReportPage::number(long long v) { return text(numberItem(v)); }
 ReportPage& ReportPage::number(double v) { return text(numberItem(v)); }
 
 ReportPage& ReportPage::endLine() {
-    writePendingHead();
     device_->endLine();
     x_ = 0;
     lineOpen_ = false;
@@ -269,31 +266,11 @@ void ReportPage::newPage() {
     if (!paper()) return;
     if (lineOpen_) endLine();
     device_->newPage();
-    // The head waits for the next line of the report: a report whose last
-    // row fills a page ends there, with no page of headers alone.
-    headPending_ = true;
-    headFont_ = font_;
-    counter_ = 1;
-}
-
-void ReportPage::writePendingHead() {
-    if (!headPending_) return;
-    headPending_ = false;
-    // In the size in force at the break, as if written then.
-    const platform::FontChoice now = font_;
-    const bool refont = !(now == headFont_);
-    if (refont) {
-        font_ = headFont_;
-        device_->setFont(font_);
-    }
     if (head_)
         head_(*this);
     else
         columnBlock();
-    if (refont) {
-        font_ = now;
-        device_->setFont(font_);
-    }
+    counter_ = 1;
 }
 
 void ReportPage::setPageHead(std::function<void(ReportPage&)> head) { head_ = std::move(head); }

@@ -145,8 +145,7 @@ public:
     // The test-first order: at LinesPerPage a new page and the counter at
     // 1, else counter + 1 (a page carries LinesPerPage rows).
     bool pageBreakTestFirst();
-    // A new page, counter := 1. Its head is written with the next line
-    // of the report, so nothing more to print means no further page.
+    // A new page, its head, counter := 1.
     void newPage();
     // What a new page starts with; the ColumnBlock unless set.
     void setPageHead(std::function<void(ReportPage&)> head);
@@ -165,8 +164,6 @@ protected:
     const ReportDevice& device() const { return *device_; }
 
 private:
-    void writePendingHead();
-
     std::unique_ptr<ReportDevice> device_;
     const platform::Clock* clock_;
     double x_ = 0;
@@ -178,8 +175,6 @@ private:
     std::function<void(ReportPage&)> head_;
     int counter_ = 1;
     int linesPerPage_ = 0;
-    bool headPending_ = false;
-    platform::FontChoice headFont_;
 };
 
 // A report on the platform's printer, one print job.
