@@ -155,7 +155,6 @@ ReportPage& ReportPage::text(const std::string& bytes) {
 }
 
 ReportPage& ReportPage::fittedText(const std::string& bytes) {
-    writePendingHead();
     const double room = device_->lineRoom();
     if (room <= 0 || x_ + device_->advance(bytes) <= room + kSlack) return text(bytes);
     platform::FontChoice smaller = font_;
