@@ -78,7 +78,7 @@ void realPaperTitle(ui::ReportPage& page, const RealEventHeader& h, const platfo
     page.endLine();
     realPaperEventLines(page, h, t.eventColumn, t.heatColumn);
     page.fontStep(8);
-    page.tabColumn(t.titleColumn).text(t.title).endLine();
+    page.tabColumn(t.titleColumn).fittedText(t.title).endLine();
     page.fontStep(t.tableStep);
     page.setBold(printFont.bold);
     page.columnBlock();
@@ -120,7 +120,7 @@ void realStandingsHead(ui::ReportPage& page, const RealEventHeader& h, int disca
     page.setBold(true);
     realPaperEventLines(page, h, 50, 95);
     page.fontStep(8);
-    page.tabColumn(8).text(titleText(discards)).endLine();
+    page.tabColumn(8).fittedText(titleText(discards)).endLine();
     page.fontStep(-2);
     page.endLine();
     page.setBold(printFont.bold);

@@ -6,7 +6,7 @@ void printArrivalSheet(ReportPage& page, const ArrivalSheetLayout& layout, const
     const platform::FontChoice sheet{QStringLiteral("COURIER NEW"), 24, false, false};
     page.printFontSetup(sheet);
     page.emptyLines(2);
-    page.tabColumn(10).text("ELENCO   PARTECIPANTI").endLine();
+    page.tabColumn(10).fittedText("ELENCO   PARTECIPANTI").endLine();
     page.tabColumn(13).text(std::string(15, '=')).endLine();
     page.fontStep(12 - 24);
     if (layout.raceLines) layout.raceLines(page);

@@ -99,7 +99,7 @@ bool stampaElenco(HandicapApp& app) {
 
     paper.printFontSetup(s.PrintFont, 10);
     paper.emptyLines(2);
-    paper.tabColumn(16).text(kTitle).endLine();
+    paper.tabColumn(16).fittedText(kTitle).endLine();
     paper.tabColumn(20).text(std::string(14, '=')).endLine();
     paper.fontStep(t.clubLineStep);
     if (t.eventFirst)
