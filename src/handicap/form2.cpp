@@ -1,6 +1,5 @@
 #include "handicap/form2.h"
 
-#include <QEvent>
 #include <QVBoxLayout>
 
 #include "handicap/archive_sorts.h"
@@ -19,12 +18,12 @@ Form2::Form2(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form2")) {
     outer->setMenuBar(ui::helpMenuBar(this, QStringLiteral("aiut2"), &Form2::aiut2_Click));
     background_ = new QWidget(this);
     background_->setObjectName(QStringLiteral("Sfondo"));
-    background_->setMouseTracking(true);
-    background_->installEventFilter(this);
     outer->addWidget(background_);
+    hover_ = new ui::HoverGroup(this);
+    hover_->setColours(t.hoverOn, t.hoverOff);
+    hover_->addBackground(background_);
     // The window's own margins are background too.
-    setMouseTracking(true);
-    installEventFilter(this);
+    hover_->addBackground(this);
     auto* col = new QVBoxLayout(background_);
     col->setSpacing(8);
 
@@ -45,18 +44,12 @@ Form2::Form2(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form2")) {
     };
     for (const auto& entry : t.labels) {
         auto* l = new ui::MenuLabel(entry.name, entry.caption, background_);
-        // Single-line border at all times; the hover changes the colour.
-        l->setFrameShape(QFrame::Box);
-        l->setLineWidth(1);
-        l->setAutoFillBackground(true);
         l->setWordWrap(true);
         QFont f = l->font();
         f.setPointSize(f.pointSize() + 2);
         l->setFont(f);
-        setBackground(l, t.hoverOff);
         connect(l, &ui::MenuLabel::clicked, this, handlerOf(entry.entry));
-        connect(l, &ui::MenuLabel::hovered, this, [this, l] { highlight(l); });
-        labels_.append(l);
+        hover_->add(l);
         col->addWidget(l);
     }
     resize(520, 560);
@@ -64,22 +57,7 @@ Form2::Form2(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form2")) {
 
 void Form2::archiveChanged() { setWindowTitle(texts().captionOnChange + app().state().ArchiveName); }
 
-void Form2::setBackground(ui::MenuLabel* label, const QColor& colour) {
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::Window, colour);
-    label->setPalette(pal);
-}
-
-void Form2::highlight(ui::MenuLabel* label) {
-    for (ui::MenuLabel* l : labels_) setBackground(l, l == label ? texts().hoverOn : texts().hoverOff);
-}
-
-bool Form2::eventFilter(QObject* watched, QEvent* event) {
-    if ((watched == background_ || watched == this) &&
-        (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter))
-        highlight(nullptr);
-    return HandicapWindow::eventFilter(watched, event);
-}
+void Form2::highlight(ui::MenuLabel* label) { hover_->highlight(label); }
 
 bool Form2::gate(const QString& message) {
     if (app().verificaArchivio(message)) return true;

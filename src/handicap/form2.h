@@ -2,9 +2,6 @@
 // and the reset of the race data.
 #pragma once
 
-#include <QHash>
-#include <QPointer>
-
 #include "handicap/archive_menu_texts.h"
 #include "handicap/handicap_app.h"
 #include "ui_common/menu_label.h"
@@ -34,17 +31,13 @@ public:
     // The label under the mouse (nullptr: none).
     void highlight(ui::MenuLabel* label);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     const ArchiveMenuTexts& texts() const { return app().profile().archiveMenu; }
     // The gate of an entry; on failure the menu closes.
     bool gate(const QString& message);
     void runSort(bool byRating);
-    void setBackground(ui::MenuLabel* label, const QColor& colour);
 
-    QList<ui::MenuLabel*> labels_;
+    ui::HoverGroup* hover_ = nullptr;
     QWidget* background_ = nullptr;
 };
 

@@ -28,8 +28,20 @@ void MenuLabel::enterEvent(QEnterEvent* e) {
     QLabel::enterEvent(e);
 }
 
+void HoverGroup::setColours(const QColor& on, const QColor& off) {
+    coloured_ = true;
+    on_ = on;
+    off_ = off;
+}
+
 void HoverGroup::add(MenuLabel* label) {
     labels_.append(label);
+    if (coloured_) {
+        label->setFrameShape(QFrame::Box);
+        label->setLineWidth(1);
+        label->setAutoFillBackground(true);
+    }
+    show(label, false);
     connect(label, &MenuLabel::hovered, this, [this, label] { highlight(label); });
 }
 
@@ -40,10 +52,18 @@ void HoverGroup::addBackground(QWidget* background) {
 
 void HoverGroup::highlight(MenuLabel* label) {
     current_ = label;
-    for (auto& l : labels_) {
-        if (!l) continue;
-        l->setFrameShape(l == label ? QFrame::Box : QFrame::NoFrame);
-        l->setLineWidth(1);
+    for (auto& l : labels_)
+        if (l) show(l, l == label);
+}
+
+void HoverGroup::show(MenuLabel* label, bool on) {
+    if (coloured_) {
+        QPalette pal = label->palette();
+        pal.setColor(QPalette::Window, on ? on_ : off_);
+        label->setPalette(pal);
+    } else {
+        label->setFrameShape(on ? QFrame::Box : QFrame::NoFrame);
+        label->setLineWidth(1);
     }
 }
 
