@@ -134,6 +134,12 @@ TEST(HelpTexts, OndadistTextsNameItsRatingAndArchives) {
     EXPECT_TRUE(has("GUIDAD2.TXT", "\"L' archivipo barche e' vuoto\""));
     EXPECT_TRUE(has("GUIDAD21.TXT", "nessuna delle due scelte"));
     EXPECT_TRUE(has("INFO.TXT", "BARCHE2.CHD"));
+    // The boat view's refusals of a changed sail number, in the words the
+    // window uses; a damaged archive prints no list.
+    EXPECT_TRUE(has("GUIDAD5.TXT", "\"NUMERO VELICO GIA' PRESENTE\""));
+    EXPECT_TRUE(has("GUIDAD5.TXT", ("\"" + f.profile.boatEntry.markerSail + "\"").toLatin1().constData()));
+    EXPECT_TRUE(has("GUIDAD6.TXT", "\"ERRORE FILE BARCHE\""));
+    EXPECT_TRUE(has("GUIDAD6.TXT", "non si stampa nulla"));
 }
 
 TEST(HelpTexts, EachProgramShowsEachOfItsTexts) {
