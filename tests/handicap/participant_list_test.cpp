@@ -42,13 +42,6 @@ EventHeader listHeader() {
     return h;
 }
 
-// Entry n of the list menu as the build lays it out: a button, or the
-// label itself.
-QString menuEntry(const Profile& p, int n) {
-    const bool labels = p.lists.menuLayout == handicap::ListTexts::MenuLayout::LabelEntries;
-    return (labels ? QStringLiteral("Label%1") : QStringLiteral("SSCommand%1")).arg(n);
-}
-
 struct ListRun {
     explicit ListRun(const std::vector<BoatRec>& boats, const Profile& p = Profile::timeOnTime(), bool marker = true)
         : profile(p), prog(inst, p) {
@@ -60,7 +53,7 @@ struct ListRun {
     }
     void openList() {
         prog.click("Form1", "Label2");
-        prog.click("Form7", menuEntry(profile, 1));
+        prog.click("Form7", profile.lists.menuEntryName(1));
         HandicapProgram::runPending();
     }
     handicap::Form6* form6() { return prog.app().windows().find<handicap::Form6>("Form6"); }
@@ -238,7 +231,7 @@ TEST(ArrivalSheetPrint, TwentyEightBoatsAPageInCourierNew) {
         ListRun run(boats, *p);
         run.prog.state().PrintFont.name.clear();  // not used by the sheet
         run.prog.click("Form1", "Label2");
-        run.prog.click("Form7", menuEntry(*p, 2));
+        run.prog.click("Form7", p->lists.menuEntryName(2));
         HandicapProgram::runPending();
         EXPECT_EQ(run.prog.window("Form7"), nullptr);
         EXPECT_TRUE(run.prog.platform.messages.empty()) << run.prog.platform.lastMessage().toStdString();

@@ -28,9 +28,9 @@ void Form7::buildButtonMenu(const ListTexts& t) {
     big.setBold(true);
     const std::pair<QLabel*, QPushButton*> rows[] = {
         {ui::label(this, QStringLiteral("Label1"), t.menuLabel1),
-         ui::button(this, QStringLiteral("SSCommand1"), QStringLiteral("1"), this, &Form7::SSCommand1_Click)},
+         ui::button(this, t.menuEntryName(1), QStringLiteral("1"), this, &Form7::SSCommand1_Click)},
         {ui::label(this, QStringLiteral("Label2"), t.menuLabel2),
-         ui::button(this, QStringLiteral("SSCommand2"), QStringLiteral("2"), this, &Form7::SSCommand2_Click)},
+         ui::button(this, t.menuEntryName(2), QStringLiteral("2"), this, &Form7::SSCommand2_Click)},
     };
     int row = 0;
     for (const auto& [label, button] : rows) {
@@ -41,7 +41,7 @@ void Form7::buildButtonMenu(const ListTexts& t) {
         grid->addWidget(label, row++, 1);
     }
     QPushButton* exit =
-        ui::button(this, QStringLiteral("SSCommand3"), QStringLiteral("ESCI"), this, &Form7::SSCommand3_Click);
+        ui::button(this, t.menuEntryName(3), t.menuExitLabel, this, &Form7::SSCommand3_Click);
     outer->addSpacing(8);
     outer->addWidget(exit, 0, Qt::AlignHCenter);
 }
@@ -63,7 +63,7 @@ void Form7::buildLabelMenu(const ListTexts& t) {
                                                    {t.menuExitLabel, &Form7::SSCommand3_Click}};
     int n = 0;
     for (const auto& [caption, handler] : entries) {
-        auto* l = new ui::MenuLabel(QStringLiteral("Label%1").arg(++n), caption, this);
+        auto* l = new ui::MenuLabel(t.menuEntryName(++n), caption, this);
         l->setFont(big);
         l->setMinimumHeight(l->sizeHint().height() + 12);
         connect(l, &ui::MenuLabel::clicked, this, handler);

@@ -4,6 +4,10 @@
 
 namespace ondara::handicap {
 
+QString ListTexts::menuEntryName(int n) const {
+    return (menuLayout == MenuLayout::LabelEntries ? QStringLiteral("Label%1") : QStringLiteral("SSCommand%1")).arg(n);
+}
+
 ListTexts ListTexts::forBuild(Build build) {
     ListTexts t;
     if (build == Build::TimeOnDistance) {

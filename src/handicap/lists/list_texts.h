@@ -25,6 +25,8 @@ struct ListTexts {
     // LabelEntries: background of the entry under the mouse, of the others.
     QColor menuHoverOn, menuHoverOff{0xC0, 0xC0, 0xC0};
     std::string menuHelp;             // GUIDA7.TXT
+    // The control that runs entry n (1 to 3) in this layout.
+    QString menuEntryName(int n) const;
 
     // -- screen list Form6
     std::string screenHelp;           // GUIDA6.TXT
