@@ -1,11 +1,10 @@
 // One event as a race office runs it, in each program: a new archive, the
 // event data, the boats, two races with their arrivals and the jury's
 // decisions (by places, then by percentage), the classifications in general
-// and by groups, the standings, the final of two heats, the lists and the
-// boat view. The same steps for both builds; what differs comes from the
-// build's table below.
+// and by groups, the standings, the final of two heats, the files for the
+// Internet, the lists and the boat view. The same steps for both builds;
+// what differs comes from the build's table below.
 #include <QTemporaryDir>
-#include <array>
 
 #include "archive/text.h"
 #include "boat_fixtures.h"
@@ -43,7 +42,9 @@ struct Build {
     const char* corrected1[3];
     // Race 2 (8 miles): corrected times of ITA 7 (after its 20 %), FRA 33, ITA 101.
     const char* corrected2[3];
-    const char* percent20;  // the penalty as the general classification shows it
+    // The penalty as the general classification shows it, and by groups.
+    const char* percent20;
+    const char* percent20Groups;
     // Totals stored by the standings, general and by groups, of each boat.
     double totals[4][2];
 };
@@ -51,9 +52,9 @@ struct Build {
 // ondatempo: elapsed x TCC. ondadist: elapsed + (426 - BSF) x miles.
 const Build kBuilds[] = {
     {Profile::timeOnTime(), {"1.000", "0.950", "0.900", "1.050"}, {"1-0-0", "1-1-45", "1-3-0"},
-     {"1-15-36", "0-55-48", "1-4-0"}, "20%", {{5, 4}, {7, 5}, {4, 2}, {8, 5}}},
+     {"1-15-36", "0-55-48", "1-4-0"}, "20%", "20  %", {{5, 4}, {7, 5}, {4, 2}, {8, 5}}},
     {Profile::timeOnDistance(), {"600", "550", "500", "640"}, {"0-31-0", "0-44-20", "0-57-40"},
-     {"0-43-28", "0-52-8", "0-40-48"}, "20 %", {{4, 4}, {7, 5}, {6, 3}, {7, 4}}},
+     {"0-43-28", "0-52-8", "0-40-48"}, "20 %", "20 %", {{4, 4}, {7, 5}, {6, 3}, {7, 4}}},
 };
 
 // ondadist's web files of the event. Race 1 by places: the penalised
@@ -106,6 +107,39 @@ std::vector<std::string> goldenWebcl1() {
             .at(123, "5.0")
             .str(),
     };
+}
+
+// The participants in record order: 17-character names, the rating last.
+std::vector<std::string> goldenWebel() {
+    std::vector<std::string> lines = {
+        ColumnLine().at(30, padText("GIRO DEL GOLFO", 30)).str(),
+        ColumnLine().at(30, "ELENCO PARTECIPANTI").str(),
+        ColumnLine().at(30, std::string(19, '-')).str(),
+        "",
+        ColumnLine()
+            .at(1, "Num vel.")
+            .at(10, "Grup")
+            .at(15, " Tipo")
+            .at(26, " Nome scafo")
+            .at(44, "Nome skipper")
+            .at(61, "Circolo")
+            .at(71, "BSF/GPH-ILC")
+            .str(),
+        std::string(79, '-'),
+        "",
+    };
+    const char* ratings[] = {"600  ", "550  ", "500  ", "640  "};
+    for (int i = 0; i < 4; ++i)
+        lines.push_back(ColumnLine()
+                            .at(1, padText(std::string(kBoats[i].nation) + " " + kBoats[i].sail, 10))
+                            .at(11, std::string(" ") + kBoats[i].group + " ")
+                            .at(15, "FIRST 40  ")
+                            .at(26, padText(kBoats[i].yacht, 17))
+                            .at(44, padText(kBoats[i].skipper, 17))
+                            .at(62, "CVR  ")
+                            .at(70, ratings[i])
+                            .str());
+    return lines;
 }
 
 // The standings over both races, no discard: names cut to 15.
@@ -299,40 +333,63 @@ struct Office {
         pending();
     }
 
-    // A race classified from the main menu (1 general, 2 by groups) or as
-    // the export chain asks for it (11, 12).
-    void classify(int mode, const char* number) {
-        if (mode < 10) {
-            prog.click("Form1", mode == 1 ? "Label4" : "Label5");
-        } else {
-            prog.state().RankingMode = mode;
-            prog.app().showWindow("Form11");
-        }
-        prog.setText("Form11", "TXTNUM", number);
-        prog.click("Form11", "OK111");
-        pending();
-        noMessages();
+    // A window's OK and what it queued: the export chain opens its next
+    // window once the report's own end has run.
+    void ok(const char* window, const char* button) {
+        prog.click(window, button);
+        for (int i = 0; i < 3; ++i) pending();
+    }
+    // A race classified on paper from the main menu, general or by groups.
+    void classify(bool groups, const char* number) {
+        prog.click("Form1", groups ? "Label5" : "Label4");
+        chooseRace(number);
         EXPECT_EQ(prog.window("Form11"), nullptr);
     }
-
-    // The standings with no discard (1 general, 2 by groups, 11 and 12 as files).
-    void standings(int mode) {
-        if (mode < 10) {
-            prog.click("Form1", mode == 1 ? "Label6" : "Label7");
-        } else {
-            prog.state().SeriesMode = mode;
-            prog.app().showWindow("Form13");
-        }
-        prog.setText("Form13", "TXTSCARTI", "0");
-        prog.click("Form13", "OK131");
-        pending();
+    void chooseRace(const char* number) {
+        prog.setText("Form11", "TXTNUM", number);
+        ok("Form11", "OK111");
         noMessages();
     }
+    // File > "C&rea file per Internet" with the boxes ticked, then OK.
+    void webFiles(const std::vector<const char*>& boxes) {
+        prog.click("Form1", "webpag");
+        for (const char* box : boxes) prog.click("Form23", box);
+        ok("Form23", "ok");
+    }
+    // Nothing of the export chain left open.
+    void chainOver() {
+        for (const char* w : {"Form11", "Form12", "Form13", "Form17", "Form23"})
+            EXPECT_EQ(prog.window(w), nullptr) << w;
+    }
+    // The standings on paper, general or by groups.
+    void standings(bool groups) {
+        prog.click("Form1", groups ? "Label7" : "Label6");
+        discards("0");
+    }
+    void discards(const char* n) {
+        prog.setText("Form13", "TXTSCARTI", n);
+        ok("Form13", "OK131");
+        noMessages();
+    }
+    // The two heats of the final: this archive and its copy.
+    void chooseHeats(const std::string& second) {
+        prog.platform.answerFile(q(path));
+        prog.platform.answerFile(q(second));
+        prog.click("Form17", "manche1");
+    }
 
-    // The rows of a web file whose sail column (from column 6) holds key.
+    // The row of a web file whose sail column (from column 6) holds key.
     std::string webRow(const char* file, const std::string& key) const {
         for (const QByteArray& l : webFile(file).split('\n'))
-            if (l.mid(5, key.size()).toStdString() == key) return l.trimmed().toStdString();
+            if (l.mid(5, static_cast<int>(key.size())).toStdString() == key) return l.toStdString();
+        return {};
+    }
+    // The row of the last printed job whose sail column (from column 6)
+    // holds key.
+    std::string paperRow(const std::string& key) const {
+        for (const PrintedPage& page : prog.platform.printerDevice.jobs.back().pages)
+            for (const PaperLine& l : paperLines(page))
+                if (l.text.compare(5, key.size(), key) == 0) return l.text;
         return {};
     }
 
@@ -381,20 +438,21 @@ TEST(RaceOffice, OneEventFromANewArchiveToTheBoatView) {
 
         // In general: the penalised boat keeps its place 3 and its points
         // follow it; the others take the place of their position.
-        const auto expectRace1 = [&](const std::array<int, 4>& places, const std::array<double, 4>& points) {
-            for (int i = 0; i < 4; ++i) {
-                SCOPED_TRACE(kBoats[i].sail);
-                EXPECT_EQ(o.boat(i + 2).place[1], places[i]);
-                EXPECT_EQ(o.boat(i + 2).generalPoints[1], points[i]);
-            }
-        };
-        o.classify(1, "1");
-        o.classify(11, "1");
+        o.classify(false, "1");
         EXPECT_EQ(o.jobs(), 1u);
-        expectRace1({3, 2, 3, 4}, {3, 2, 3, 5});
+        const int places1[] = {3, 2, 3, 4};
+        const double points1[] = {3, 2, 3, 5};
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(kBoats[i].sail);
+            EXPECT_EQ(o.boat(i + 2).place[1], places1[i]);
+            EXPECT_EQ(o.boat(i + 2).generalPoints[1], points1[i]);
+        }
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NE(o.paperRow(std::string(kBoats[i].nation) + " " + kBoats[i].sail).find(b.corrected1[i]),
+                      std::string::npos)
+                << kBoats[i].sail;
         // By groups, points inside each group: the places are those in the group.
-        o.classify(2, "1");
-        o.classify(12, "1");
+        o.classify(true, "1");
         EXPECT_EQ(o.jobs(), 2u);
         const int groupPlaces1[] = {3, 2, 1, 2};
         const double groupPoints1[] = {3, 2, 1, 3};
@@ -403,11 +461,10 @@ TEST(RaceOffice, OneEventFromANewArchiveToTheBoatView) {
             EXPECT_EQ(o.boat(i + 2).place[1], groupPlaces1[i]);
             EXPECT_EQ(o.boat(i + 2).groupPoints[1], groupPoints1[i]);
         }
-        for (int i = 0; i < 3; ++i)
-            EXPECT_NE(o.webRow("webcl1.txt", std::string(kBoats[i].nation) + " " + kBoats[i].sail)
-                          .find(b.corrected1[i]),
-                      std::string::npos)
-                << kBoats[i].sail;
+        // The participants and this race's classification as files.
+        o.webFiles({"elpart", "clgen"});
+        o.chooseRace("1");
+        o.chainOver();
 
         // The event goes over to penalties by percentage.
         o.prog.click("Form1", "Label1");
@@ -426,21 +483,20 @@ TEST(RaceOffice, OneEventFromANewArchiveToTheBoatView) {
         o.jury("Form24", nullptr, "7", "20", "2");
         EXPECT_EQ(o.boat(5).finishMinute[2], 12);
         EXPECT_EQ(o.boat(5).penaltyPercent[2], 20);
-        o.classify(11, "2");
-        o.classify(12, "2");
-        o.classify(1, "2");
+        o.classify(false, "2");
         EXPECT_EQ(o.jobs(), 3u);
         const char* keys2[] = {"ITA 7", "FRA 33", "ITA 101"};
         for (int i = 0; i < 3; ++i)
-            EXPECT_NE(o.webRow("webcl2.txt", keys2[i]).find(b.corrected2[i]), std::string::npos) << keys2[i];
-        EXPECT_NE(o.webRow("webcl2.txt", "ITA 7").find(b.percent20), std::string::npos);
+            EXPECT_NE(o.paperRow(keys2[i]).find(b.corrected2[i]), std::string::npos) << keys2[i];
+        EXPECT_NE(o.paperRow("ITA 7").find(b.percent20), std::string::npos);
+        o.classify(true, "2");
+        EXPECT_EQ(o.jobs(), 4u);
 
         // The standings over both races, then the final of this heat with a
         // copy of it as the second heat.
-        o.standings(1);
-        o.standings(11);
-        o.standings(2);
-        EXPECT_EQ(o.jobs(), 5u);
+        o.standings(false);
+        o.standings(true);
+        EXPECT_EQ(o.jobs(), 6u);
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(o.boat(i + 2).generalTotal, b.totals[i][0]) << kBoats[i].sail;
             EXPECT_EQ(o.boat(i + 2).groupTotal, b.totals[i][1]) << kBoats[i].sail;
@@ -450,20 +506,36 @@ TEST(RaceOffice, OneEventFromANewArchiveToTheBoatView) {
         o.prog.click("Form1", "copia1");
         o.noMessages();
         o.prog.click("Form1", "Label9");
-        o.prog.platform.answerFile(q(o.path));
-        o.prog.platform.answerFile(q(heat2));
-        o.prog.click("Form17", "manche1");
-        o.prog.click("Form17", "Command3D1");
-        o.pending();
-        EXPECT_EQ(o.jobs(), 6u);
-        o.prog.state().WebTwoHeats = 1;
-        o.prog.click("Form17", "Command3D2");
-        o.pending();
+        o.chooseHeats(heat2);
+        o.ok("Form17", "Command3D1");
         o.noMessages();
-        o.prog.state().WebTwoHeats = 0;
-        o.prog.click("Form17", "OK171");
-        o.pending();
+        o.ok("Form17", "OK171");
+        EXPECT_EQ(o.jobs(), 7u);
+
+        // The files for the Internet, every one of them: the participant
+        // list at once, then each report's window in turn.
+        const QByteArray webcl1 = o.webFile("webcl1.txt");
+        o.webFiles({"elpart", "clgen", "clgr", "clpugen", "clpugr", "cl2manche"});
+        o.chooseRace("2");
+        o.chooseRace("2");
+        o.discards("0");
+        o.discards("0");
+        ASSERT_NE(o.prog.window("Form17"), nullptr);
+        o.chooseHeats(heat2);
+        o.ok("Form17", "Command3D1");
+        o.ok("Form17", "Command3D2");
+        o.ok("Form17", "OK171");
+        o.noMessages();
+        EXPECT_EQ(o.jobs(), 7u);
+        o.chainOver();
+        EXPECT_EQ(o.webFile("webcl1.txt"), webcl1);  // not made again
+        EXPECT_NE(o.webRow("webcl2.txt", "ITA 7").find(b.percent20), std::string::npos);
+        for (const char* file : {"webel.txt", "webcl2.txt", "webclc2.txt", "webpt.txt", "webpct.txt", "web2m.txt",
+                                 "web2mc.txt"})
+            EXPECT_FALSE(o.webFile(file).isEmpty()) << file;
+        EXPECT_NE(o.webRow("webclc2.txt", "ITA 7").find(b.percent20Groups), std::string::npos);
         if (dist) {
+            EXPECT_EQ(o.webFile("webel.txt"), crlf(goldenWebel()));
             EXPECT_EQ(o.webFile("webcl1.txt"), crlf(goldenWebcl1()));
             EXPECT_EQ(o.webFile("webpt.txt"), crlf(goldenWebpt()));
             EXPECT_EQ(o.webFile("web2mc.txt"), crlf(goldenWeb2mc()));
@@ -485,7 +557,7 @@ TEST(RaceOffice, OneEventFromANewArchiveToTheBoatView) {
         o.prog.click("Form7", o.profile.lists.menuEntryName(2));
         o.pending();
         o.noMessages();
-        EXPECT_EQ(o.jobs(), 8u);
+        EXPECT_EQ(o.jobs(), 9u);
 
         // The boat view of the percentage mode: a sail number of another
         // boat is refused, a new club is stored.
