@@ -1,8 +1,10 @@
 #include "handicap/form2.h"
 
+#include <QEvent>
 #include <QVBoxLayout>
 
 #include "handicap/archive_sorts.h"
+#include "ui_common/archive_menu.h"
 #include "ui_common/banner.h"
 #include "ui_common/widgets.h"
 
@@ -20,7 +22,7 @@ Form2::Form2(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form2")) {
     background_->setObjectName(QStringLiteral("Sfondo"));
     outer->addWidget(background_);
     hover_ = new ui::HoverGroup(this);
-    hover_->setColours(t.hoverOn, t.hoverOff);
+    hover_->useColours(QPalette::Window, t.hoverOn, t.hoverOff);
     hover_->addBackground(background_);
     // The window's own margins are background too.
     hover_->addBackground(this);
@@ -44,12 +46,16 @@ Form2::Form2(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form2")) {
     };
     for (const auto& entry : t.labels) {
         auto* l = new ui::MenuLabel(entry.name, entry.caption, background_);
+        // Single-line border at all times; the hover changes the colour.
+        l->setFrameShape(QFrame::Box);
+        l->setLineWidth(1);
         l->setWordWrap(true);
         QFont f = l->font();
         f.setPointSize(f.pointSize() + 2);
         l->setFont(f);
         connect(l, &ui::MenuLabel::clicked, this, handlerOf(entry.entry));
         hover_->add(l);
+        labels_.append(l);
         col->addWidget(l);
     }
     resize(520, 560);
@@ -59,39 +65,13 @@ void Form2::archiveChanged() { setWindowTitle(texts().captionOnChange + app().st
 
 void Form2::highlight(ui::MenuLabel* label) { hover_->highlight(label); }
 
-bool Form2::gate(const QString& message) {
-    if (app().verificaArchivio(message)) return true;
-    close();
-    return false;
-}
+bool Form2::gate(const QString& message) { return ui::gateOrClose(app(), this, message); }
 
 // ---- Entries ---------------------------------------------------------------
 
-void Form2::Label4_Click() {
-    // Entering the event data anew overwrites the archive from record 1 on.
-    HandicapState& s = app().state();
-    std::string raw;
-    const ReadStatus st = s.archive.readRecord(1, raw);
-    if (st == ReadStatus::Error) {
-        app().fileError(s.archive.path(), s.archive.lastError());
-        return;
-    }
-    if (st == ReadStatus::Ok) {
-        const platform::Answer a = app().platform().ask(texts().createQuestion, platform::Buttons::YesNo,
-                                                        platform::Icon::Warning, platform::Answer::No,
-                                                        texts().createTitle);
-        if (a != platform::Answer::Yes) return;
-    }
-    close();
-    app().showWindow(QStringLiteral("Form18"));
-}
+void Form2::Label4_Click() { ui::creaArchivio(app(), this); }
 
-void Form2::Label6_Click() {
-    close();
-    // The boat entry prepares the add mode itself when it opens.
-    app().state().AddMode = 1;
-    app().showWindow(QStringLiteral("Form3"));
-}
+void Form2::Label6_Click() { ui::aggiungiBarche(app(), this); }
 
 void Form2::Label7_Click() {
     app().state().RecPos = 2;
@@ -106,12 +86,10 @@ void Form2::runSort(bool byRating) {
     HandicapState& s = app().state();
     if (!gate(byRating ? texts().emptySortByRating : texts().emptySortByKey)) return;
     if (byRating) s.RecPos = 2;
-    QWidget* banner = app().showWindow(QStringLiteral("Form16"));
-    if (auto* b = qobject_cast<ui::Banner*>(banner)) b->showNow();
     const BoatCut cut = app().profile().cut;
-    const ArchiveWork work = byRating ? sortByRating(s.archive, cut) : sortByKey(s.archive, cut);
-    if (banner) banner->close();
-    if (!work.ok) app().fileError(s.archive.path(), work.error);
+    ui::runUnderBanner(app(), QStringLiteral("Form16"), [&] {
+        return byRating ? sortByRating(s.archive, cut) : sortByKey(s.archive, cut);
+    });
     if (byRating) s.RecPos = 2;
     close();
 }
@@ -142,10 +120,7 @@ void Form2::Label15_Click() {
     close();
 }
 
-void Form2::Label18_Click() {
-    app().state().RecPos = 1;
-    close();
-}
+void Form2::Label18_Click() { ui::esciMenu(app(), this); }
 
 void Form2::aiut2_Click() { app().mostraGuida(texts().helpFile); }
 

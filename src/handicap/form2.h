@@ -2,6 +2,9 @@
 // and the reset of the race data.
 #pragma once
 
+#include <QHash>
+#include <QPointer>
+
 #include "handicap/archive_menu_texts.h"
 #include "handicap/handicap_app.h"
 #include "ui_common/menu_label.h"
@@ -37,8 +40,9 @@ private:
     bool gate(const QString& message);
     void runSort(bool byRating);
 
-    ui::HoverGroup* hover_ = nullptr;
+    QList<ui::MenuLabel*> labels_;
     QWidget* background_ = nullptr;
+    ui::HoverGroup* hover_ = nullptr;
 };
 
 }  // namespace ondara::handicap

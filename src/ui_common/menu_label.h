@@ -2,9 +2,9 @@
 // single-line border on the label under the mouse (HoverGroup).
 #pragma once
 
-#include <QColor>
 #include <QLabel>
 #include <QList>
+#include <QPalette>
 #include <QPointer>
 
 namespace ondara::ui {
@@ -27,16 +27,15 @@ protected:
 };
 
 // Labels of one menu: the one under the mouse gets a border, the others
-// lose theirs; moving over the background clears them all. With colours,
-// every label keeps a single-line border and the hover sets backgrounds
-// instead: `on` under the mouse, `off` for the others and after the
-// background.
+// lose theirs; moving over the background clears them all. Optional colours
+// stand in for menus whose hover changes the text colour instead.
 class HoverGroup : public QObject {
     Q_OBJECT
 public:
     explicit HoverGroup(QObject* parent = nullptr) : QObject(parent) {}
-    // Before the first add().
-    void setColours(const QColor& on, const QColor& off);
+    // Colours in place of the border: the label under the mouse gets `on`
+    // in `role` (its background or its text), every other label `off`.
+    void useColours(QPalette::ColorRole role, const QColor& on, const QColor& off);
     void add(MenuLabel* label);
     // Watches a background widget: hovering it clears every border.
     void addBackground(QWidget* background);
@@ -47,11 +46,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void show(MenuLabel* label, bool on);
+    void paint(MenuLabel* label, bool on);
 
     QList<QPointer<MenuLabel>> labels_;
     QPointer<MenuLabel> current_;
-    bool coloured_ = false;
+    bool colours_ = false;
+    QPalette::ColorRole role_ = QPalette::Window;
     QColor on_, off_;
 };
 

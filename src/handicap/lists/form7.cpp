@@ -52,7 +52,7 @@ void Form7::buildLabelMenu(const ListTexts& t) {
     outer->setSpacing(10);
     outer->setContentsMargins(24, 16, 24, 16);
     hover_ = new ui::HoverGroup(this);
-    hover_->setColours(t.menuHoverOn, t.menuHoverOff);
+    hover_->useColours(QPalette::Window, t.menuHoverOn, t.menuHoverOff);
     hover_->addBackground(this);
     QFont big = font();
     big.setPointSize(big.pointSize() + 2);
@@ -65,6 +65,9 @@ void Form7::buildLabelMenu(const ListTexts& t) {
     for (const auto& [caption, handler] : entries) {
         auto* l = new ui::MenuLabel(t.menuEntryName(++n), caption, this);
         l->setFont(big);
+        // Single-line border at all times; the hover changes the colour.
+        l->setFrameShape(QFrame::Box);
+        l->setLineWidth(1);
         l->setMinimumHeight(l->sizeHint().height() + 12);
         connect(l, &ui::MenuLabel::clicked, this, handler);
         hover_->add(l);
