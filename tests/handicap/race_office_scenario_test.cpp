@@ -9,6 +9,7 @@
 #include "archive/text.h"
 #include "boat_fixtures.h"
 #include "handicap/lists/form6.h"
+#include "handicap/series/series_fixtures.h"
 #include "platform/cp1252.h"
 #include "support/harness.h"
 #include "support/report_checks.h"
@@ -157,29 +158,24 @@ std::vector<std::string> goldenWebpt() {
             .at(163, total)
             .str();
     };
-    return {
+    std::vector<std::string> lines = {
         "         CLASSIFICA IRC DI PIU' REGATE PER PUNTI",
         "         " + std::string(39, '='),
         "",
         "   GIRO DEL GOLFO                                1^  MANCHE",
         "",
         "   Elaborazione del  17-05-26   alle ore  14:05            NUMERO SCARTI CONSIDERATI:  0",
-        std::string(165, '='),
-        ColumnLine()
-            .at(6, "N.Vel")
-            .at(20, "Gr.")
-            .at(25, "Nome yact")
-            .at(56, "Tipo")
-            .at(76, " Punteggi   ottenuti   nelle   varie   prove ")
-            .at(161, "Tot. punti ")
-            .str(),
-        std::string(165, '='),
-        "",
+    };
+    const std::vector<std::string> block = standingsColumnBlock(165);
+    const std::vector<std::string> rows = {
         row(" 1 ", "ITA 101", " 1 ", "ALBATROS", "3.0", "1.0", "4.0"),
         row(" 2 ", "FRA 33", " 2 ", "CIRCE DEL MAREBLU", "3.0", "3.0", "6.0"),
         row(" 3 ", "ITA 202", " 1 ", "BORA", "2.0", "5.0", "7.0"),
         row(" 3 ", "ITA 7", " 2 ", "DELFINO", "5.0", "2.0", "7.0"),
     };
+    lines.insert(lines.end(), block.begin(), block.end());
+    lines.insert(lines.end(), rows.begin(), rows.end());
+    return lines;
 }
 
 // The final by groups, this heat and its copy: each group total twice.
@@ -197,22 +193,13 @@ std::vector<std::string> goldenWeb2mc() {
             .at(123, total)
             .str();
     };
-    return {
+    std::vector<std::string> lines = {
         "    CLASSIFICA IRC FINALE DELLE DUE MANCHE PER GRUPPI",
         "",
         "         " + padText("GIRO DEL GOLFO", 30),
-        std::string(153, '='),
-        ColumnLine()
-            .at(6, "N.Vel")
-            .at(20, "Gr.")
-            .at(25, "Nome yact")
-            .at(56, "Tipo")
-            .at(75, "Tot. 1^ Manche")
-            .at(96, "Tot. 2^ Manche")
-            .at(120, "Tot. finale")
-            .str(),
-        std::string(153, '='),
-        "",
+    };
+    const std::vector<std::string> block = finalColumnBlock(153, "Nome yact");
+    const std::vector<std::string> rows = {
         row(" 1 ", "ITA 101", " 1 ", "ALBATROS", "4.0", "8.0"),
         row(" 2 ", "ITA 202", " 1 ", "BORA", "5.0", "10.0"),
         std::string(36, '-'),
@@ -222,6 +209,9 @@ std::vector<std::string> goldenWeb2mc() {
         std::string(36, '-'),
         "",
     };
+    lines.insert(lines.end(), block.begin(), block.end());
+    lines.insert(lines.end(), rows.begin(), rows.end());
+    return lines;
 }
 
 struct Office {
