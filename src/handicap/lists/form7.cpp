@@ -40,8 +40,7 @@ void Form7::buildButtonMenu(const ListTexts& t) {
         grid->addWidget(button, row, 0);
         grid->addWidget(label, row++, 1);
     }
-    QPushButton* exit =
-        ui::button(this, t.menuEntryName(3), t.menuExitLabel, this, &Form7::SSCommand3_Click);
+    QPushButton* exit = ui::button(this, t.menuEntryName(3), t.menuExitLabel, this, &Form7::SSCommand3_Click);
     outer->addSpacing(8);
     outer->addWidget(exit, 0, Qt::AlignHCenter);
 }
