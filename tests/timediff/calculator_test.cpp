@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <functional>
 
@@ -571,6 +572,21 @@ TEST_F(Calculator, TheControlsTheirCaptionsAndTheHelpText) {
         ASSERT_EQ(p.platform.printerDevice.jobs.size(), 1u);
         p.click("Form1", "ESCI");
         EXPECT_TRUE(p.app().hasExited());
+    }
+}
+
+TEST_F(Calculator, Form2IsWideEnoughForItsWholeCaption) {
+    for (const CalculatorBuild& b : calculatorBuilds()) {
+        SCOPED_TRACE(b.profile->programName.toStdString());
+        TimeDiffProgram p(folder(), *b.profile);
+        start(p);
+        QWidget* w = p.app().windows().show("Form2");
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->windowTitle(), b.profile->oneBoatCaption);
+        // A title bar shows its caption in bold, beside an icon and three buttons.
+        QFont bold = w->font();
+        bold.setBold(true);
+        EXPECT_GE(w->width(), QFontMetrics(bold).horizontalAdvance(w->windowTitle()) + 120);
     }
 }
 
