@@ -1,5 +1,6 @@
 #include "handicap/boats/form5.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -10,6 +11,7 @@
 #include "archive/text.h"
 #include "platform/cp1252.h"
 #include "ui_common/comma_guard.h"
+#include "ui_common/boat_view.h"
 #include "ui_common/first_key.h"
 #include "ui_common/typed_width.h"
 #include "ui_common/widgets.h"
@@ -28,6 +30,12 @@ const QString kDuplicate = QStringLiteral("NUMERO VELICO GIA' PRESENTE");
 enum Column { Race, Hour, Minute, Second, Day, Note, General, Group, Percent };
 
 std::string text(const QLineEdit* box) { return ui::boxText(box); }
+
+// Names are kept in capitals: the box shows one of its full width whole.
+void fitCapitals(QLineEdit* box, int chars) {
+    const QFontMetrics fm(box->font());
+    box->setMinimumWidth(fm.horizontalAdvance(QString(chars, QLatin1Char('N'))) + 3 * fm.averageCharWidth());
+}
 
 // A loaded value is shown, not typed: no first-key or comma check runs.
 void showText(QLineEdit* box, const std::string& bytes) {
@@ -59,6 +67,7 @@ Form5::Form5(HandicapApp& app, bool percentage)
     Text4 = ui::lineEdit(this, QStringLiteral("Text4"), 5);
     Text5 = ui::lineEdit(this, QStringLiteral("Text5"), app.profile().boatEntry.ratingTypedWidth);
     Text6 = ui::lineEdit(this, QStringLiteral("Text6"), 1);
+    for (QLineEdit* name : {TEXT2, TEXT3}) fitCapitals(name, 17);
     auto* key = new QHBoxLayout;
     key->addWidget(Text7);
     key->addWidget(TEXT1);
@@ -217,13 +226,8 @@ void Form5::OK51_Click() {
         refuse(kNoKey, TEXT1);
         return;
     }
-    const Lookup l = findByKey(s.archive, kind_, makeBoatKey(text(Text7), text(TEXT1)));
-    switch (l.status) {
-        case LookupStatus::ReadError: app().fileError(s.archive.path(), l.error); return;
-        case LookupStatus::NotFound: refuse(kNotFound, TEXT1); return;
-        case LookupStatus::Found: break;
-    }
-    found_ = l.found;
+    const ui::BoatViewMessages m{kNotFound, texts().noBoatFound, kDuplicate, app().profile().boatEntry.markerSail};
+    if (!ui::cercaBarca(app(), kind_, makeBoatKey(text(Text7), text(TEXT1)), found_, m, TEXT1)) return;
     showBoat(BoatRec::decode(found_.raw, app().profile().cut));
 }
 
@@ -289,29 +293,11 @@ void Form5::OK52_Click() {
     if (group > 9 || (group != 0 && group < 1)) return refuse(kBadGroup, Text6);
     if (keyChanged && kind_.reservedSail(text(TEXT1))) return refuse(app().profile().boatEntry.markerSail, TEXT1);
 
-    std::string why;
-    switch (relocate(s.archive, kind_, found_, &why)) {
-        case Relocation::ReadError: app().fileError(s.archive.path(), why); return;
-        case Relocation::Gone: return refuse(w.noBoatFound, nullptr);
-        case Relocation::InPlace:
-        case Relocation::Moved: break;
-    }
-    if (keyChanged) {
-        switch (checkChangedKey(s.archive, kind_, newKey, text(TEXT1), found_.recNo, &why)) {
-            case KeyCheck::ReadError: app().fileError(s.archive.path(), why); return;
-            case KeyCheck::Duplicate: return refuse(kDuplicate, TEXT1);
-            case KeyCheck::Reserved: return refuse(app().profile().boatEntry.markerSail, TEXT1);
-            case KeyCheck::Ok: break;
-        }
-    }
+    const ui::BoatViewMessages m{kNotFound, w.noBoatFound, kDuplicate, app().profile().boatEntry.markerSail};
+    if (!ui::guardSave(app(), kind_, found_, keyChanged, newKey, text(TEXT1), m, TEXT1)) return;
     const BoatRec rec = savedRecord();
-    // A failed write leaves everything as it was, the found boat included.
-    if (!app().writeBoat(found_.recNo, rec)) return;
-    s.BoatBuffer = rec;
-    resetBoxes();
-    TEXT1->setFocus();
-    s.RecPos = 2;
-    found_.clear();
+    if (ui::saveFound(app(), found_, rec.encode(app().profile().cut), [this] { resetBoxes(); }, TEXT1))
+        s.BoatBuffer = rec;
 }
 
 void Form5::OK53_Click() {
