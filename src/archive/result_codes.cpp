@@ -23,6 +23,26 @@ const char* resultCodeText(ResultCode code) {
     return "";
 }
 
+void CodeCounts::add(ResultCode code) {
+    switch (code) {
+        case ResultCode::Dnf: ++dnf; break;
+        case ResultCode::Dns: ++dns; break;
+        case ResultCode::Dnc: ++dnc; break;
+        case ResultCode::Dsq:
+        case ResultCode::Dne: ++dsqOrDne; break;
+        case ResultCode::None: break;
+    }
+}
+
+double highPointCodedValue(ResultCode code, const CodeCounts& counts) {
+    switch (code) {
+        case ResultCode::Dnf:
+        case ResultCode::Dns: return counts.dsqOrDne + counts.dnc + 1;
+        case ResultCode::Dnc: return 1;
+        default: return 0;
+    }
+}
+
 double olympicValue(double p) {
     static const double first[] = {0, 3, 5.7, 8, 10, 11.7};
     for (int i = 1; i <= 6; ++i)

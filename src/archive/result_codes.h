@@ -18,6 +18,16 @@ const char* resultCodeText(ResultCode code);  // "" for None
 // maps its stored value (and the values it does not know) on its own.
 enum class ScoringSystem { Olympic, LowPoint, HighPoint };
 
+// Boats of one scan by their code (DSQ and DNE counted together).
+struct CodeCounts {
+    int dnf = 0, dns = 0, dnc = 0, dsqOrDne = 0;
+    void add(ResultCode code);
+};
+
+// HighPoint value of a coded boat: DNF and DNS (DSQ + DNE) + DNC + 1,
+// DNC 1, DSQ and DNE 0.
+double highPointCodedValue(ResultCode code, const CodeCounts& counts);
+
 // Olympic table value of position p: 1 -> 0, 2 -> 3, 3 -> 5.7, 4 -> 8,
 // 5 -> 10, 6 -> 11.7, any other value p + 6.
 double olympicValue(double p);

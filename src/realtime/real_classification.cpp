@@ -29,17 +29,6 @@ ResultCode classifiedOrderCode(const std::string& order) {
     return orderCode(order);
 }
 
-void RealCodeCounts::add(ResultCode code) {
-    switch (code) {
-        case ResultCode::Dnf: ++dnf; break;
-        case ResultCode::Dns: ++dns; break;
-        case ResultCode::Dnc: ++dnc; break;
-        case ResultCode::Dsq:
-        case ResultCode::Dne: ++dsqOrDne; break;
-        case ResultCode::None: break;
-    }
-}
-
 namespace {
 
 struct Entry {
@@ -49,16 +38,10 @@ struct Entry {
     double arrival = 0;
 };
 
-double codedPoints(ScoringSystem system, ResultCode code, int n, const RealCodeCounts& counts) {
+double codedPoints(ScoringSystem system, ResultCode code, int n, const CodeCounts& counts) {
     switch (system) {
         case ScoringSystem::LowPoint: return n + 1;
-        case ScoringSystem::HighPoint:
-            switch (code) {
-                case ResultCode::Dnf:
-                case ResultCode::Dns: return counts.dsqOrDne + counts.dnc + 1;
-                case ResultCode::Dnc: return 1;
-                default: return 0;
-            }
+        case ScoringSystem::HighPoint: return highPointCodedValue(code, counts);
         case ScoringSystem::Olympic: break;
     }
     return n + 7;

@@ -31,11 +31,6 @@ ScoringSystem realScoringOf(std::int16_t stored);
 // was entered; None for an arrival.
 ResultCode classifiedOrderCode(const std::string& order);
 
-struct RealCodeCounts {
-    int dnf = 0, dns = 0, dnc = 0, dsqOrDne = 0;
-    void add(ResultCode code);
-};
-
 // One row of the classification, in the order of the report.
 struct RealRow {
     int boat = 0;          // index into the boats classified
@@ -48,7 +43,7 @@ struct RealRow {
 };
 
 struct RealClassification {
-    RealCodeCounts counts;
+    CodeCounts counts;
     std::vector<RealRow> rows;
 };
 
