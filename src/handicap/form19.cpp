@@ -77,9 +77,7 @@ bool digitsOnly(const QString& s) {
 }
 }  // namespace
 
-QString Form19::elementName(const char* array, int race) {
-    return QString::fromLatin1(array) + QLatin1Char('(') + QString::number(race) + QLatin1Char(')');
-}
+QString Form19::elementName(const char* array, int race) { return ui::elementName(array, race); }
 
 Form19::Form19(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form19")) {
     const EventTexts& t = app.profile().events;

@@ -7,6 +7,7 @@
 #include "archive/settings.h"
 #include "archive/text.h"
 #include "platform/cp1252.h"
+#include "ui_common/settings_error.h"
 #include "ui_common/file_error.h"
 
 namespace ondara::handicap {
@@ -26,18 +27,12 @@ HandicapApp::~HandicapApp() {
 }
 
 bool HandicapApp::start() {
-    const std::string settings = settingsFilePath();
-    InstallFolderResult inst = leggiCartellaInstallazione(settings);
-    if (!inst.folder) {
-        // The path holds two separators in a row; show it as one.
-        platform_.inform(QStringLiteral("Impossibile leggere il file delle impostazioni\n") +
-                             QDir::cleanPath(QFile::decodeName(settings.c_str())) +
-                             QStringLiteral("\nIl programma termina."),
-                         platform::Icon::Critical);
+    std::optional<std::string> install = ui::readInstallFolder(platform_);
+    if (!install) {
         exitCode_ = 2;
         return false;
     }
-    state_.InstallFolder = *inst.folder;
+    state_.InstallFolder = *install;
     state_.DataFolder = state_.InstallFolder + profile_.dataFolderName + "/";
     if (!folderExists(state_.DataFolder)) {
         platform_.inform(QStringLiteral("La cartella dei dati non esiste:\n") +

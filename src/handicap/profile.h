@@ -14,7 +14,10 @@
 #include "handicap/arrival_texts.h"
 #include "handicap/boat_entry_texts.h"
 #include "handicap/event_texts.h"
-#include "handicap/race_ranking_profile.h"
+#include "handicap/lists/list_texts.h"
+#include "handicap/boats/boat_view_texts.h"
+#include "handicap/ranking/race_ranking_profile.h"
+#include "handicap/series/series_texts.h"
 
 namespace ondara::handicap {
 
@@ -70,6 +73,15 @@ struct Profile {
 
     // -- race classification and race chooser
     RaceRankingProfile raceRanking;
+
+    // -- series standings and final of two heats
+    SeriesTexts series;
+
+    // -- participant lists and arrival sheet
+    ListTexts lists;
+
+    // -- boat view
+    BoatViewTexts boatView;
 
     // -- end of areas
 

@@ -58,6 +58,12 @@ struct HandicapState {
     // of a classification written as a web file; empty while no chain runs it.
     std::function<void()> FileWebSeguente;
 
+    // -- series standings and final of two heats
+    int Discards = 0;       // the last accepted number of discards
+    std::string Heat1File;  // paths of the two heat archives, empty: not chosen
+    std::string Heat2File;
+    int WebTwoHeats = 0;    // 1: the finals write their web files
+
     // -- end of areas
 
     // The file dialogs' start folder and the copy's last chosen name.

@@ -23,8 +23,21 @@
 #include "handicap/form9.h"
 
 // -- race classification and race chooser
-#include "handicap/form11.h"
+#include "handicap/ranking/form11.h"
+#include "handicap/ranking/form14.h"
+#include "handicap/ranking/form24.h"
 #include "ui_common/banner.h"
+
+// -- series standings and final of two heats
+#include "handicap/series/form13.h"
+#include "handicap/series/form17.h"
+
+// -- participant lists and arrival sheet
+#include "handicap/lists/form6.h"
+#include "handicap/lists/form7.h"
+
+// -- boat view
+#include "handicap/boats/form5.h"
 
 // -- end of areas
 
@@ -68,6 +81,20 @@ void HandicapApp::registerWindows() {
     windows_.add(QStringLiteral("Form12"), [] {
         return new ui::Banner(QStringLiteral("Form12"), QStringLiteral("ELABORAZIONE IN CORSO ATTENDERE...."));
     });
+    windows_.add(QStringLiteral("Form14"), [this] { return new Form14(*this); });
+    windows_.add(QStringLiteral("Form24"), [this] { return new Form24(*this); });
+
+    // -- series standings and final of two heats
+    windows_.add(QStringLiteral("Form13"), [this] { return new Form13(*this); });
+    windows_.add(QStringLiteral("Form17"), [this] { return new Form17(*this); });
+
+    // -- participant lists and arrival sheet
+    windows_.add(QStringLiteral("Form7"), [this] { return new Form7(*this); });
+    windows_.add(QStringLiteral("Form6"), [this] { return new Form6(*this); });
+
+    // -- boat view
+    windows_.add(QStringLiteral("Form5"), [this] { return new Form5(*this, false); });
+    windows_.add(QStringLiteral("Form25"), [this] { return new Form5(*this, true); });
 
     // -- end of areas
 }

@@ -50,6 +50,9 @@ public:
     virtual bool beginJob(const QString& documentName, QString* errorText) = 0;
     virtual void setFont(const QString& name, double size, bool bold, bool italic) = 0;
     virtual double averageCharWidth() const = 0;
+    // Width of text in the current font; by default the average width per
+    // character.
+    virtual double textWidth(const QString& text) const { return averageCharWidth() * text.size(); }
     virtual double lineHeight() const = 0;
     virtual double pageWidth() const = 0;
     virtual double pageHeight() const = 0;
@@ -59,6 +62,22 @@ public:
     virtual void endJob() = 0;
     // Drops the job: nothing of it is printed.
     virtual void abortJob() = 0;
+    // While held, what ended jobs have to say (where a PDF went) is kept
+    // and said once, in one box, at the release.
+    virtual void holdNotices() {}
+    virtual void releaseNotices() {}
+};
+
+// Holds the printer's notices for a run of several jobs.
+class PrintNoticeBatch {
+public:
+    explicit PrintNoticeBatch(Printer& printer) : printer_(printer) { printer_.holdNotices(); }
+    ~PrintNoticeBatch() { printer_.releaseNotices(); }
+    PrintNoticeBatch(const PrintNoticeBatch&) = delete;
+    PrintNoticeBatch& operator=(const PrintNoticeBatch&) = delete;
+
+private:
+    Printer& printer_;
 };
 
 class Clock {

@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <utility>
 
 namespace ondara::platform {
 
@@ -108,6 +109,12 @@ double QtPrinter::averageCharWidth() const {
     return classicAverageCharWidth(fm) / toDevice();
 }
 
+double QtPrinter::textWidth(const QString& text) const {
+    if (!painter_) return Printer::textWidth(text);
+    QFontMetricsF fm(painter_->font(), printer_.get());
+    return fm.horizontalAdvance(text) / toDevice();
+}
+
 double QtPrinter::lineHeight() const {
     if (!painter_) return 12.0;
     QFontMetricsF fm(painter_->font(), printer_.get());
@@ -149,9 +156,26 @@ void QtPrinter::endJob() {
     painter_->end();
     painter_.reset();
     printer_.reset();
-    if (!pdfPath_.isEmpty())
-        notices_.inform(QStringLiteral("Nessuna stampante: la stampa e' stata salvata in\n") + pdfPath_,
-                         Icon::Information);
+    if (pdfPath_.isEmpty()) return;
+    if (holdDepth_ > 0) {
+        heldPdfPaths_ << pdfPath_;
+        return;
+    }
+    notices_.inform(QStringLiteral("Nessuna stampante: la stampa e' stata salvata in\n") + pdfPath_,
+                    Icon::Information);
+}
+
+void QtPrinter::holdNotices() { ++holdDepth_; }
+
+void QtPrinter::releaseNotices() {
+    if (holdDepth_ == 0 || --holdDepth_ > 0 || heldPdfPaths_.isEmpty()) return;
+    const QStringList paths = std::exchange(heldPdfPaths_, {});
+    if (paths.size() == 1)
+        notices_.inform(QStringLiteral("Nessuna stampante: la stampa e' stata salvata in\n") + paths.front(),
+                        Icon::Information);
+    else
+        notices_.inform(QStringLiteral("Nessuna stampante: le stampe sono state salvate in\n") + paths.join('\n'),
+                        Icon::Information);
 }
 
 // ---- platform ------------------------------------------------------------

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 #include <memory>
 
@@ -24,6 +25,7 @@ public:
     bool beginJob(const QString& documentName, QString* errorText) override;
     void setFont(const QString& name, double size, bool bold, bool italic) override;
     double averageCharWidth() const override;
+    double textWidth(const QString& text) const override;
     double lineHeight() const override;
     double pageWidth() const override;
     double pageHeight() const override;
@@ -31,6 +33,8 @@ public:
     void newPage() override;
     void endJob() override;
     void abortJob() override;
+    void holdNotices() override;
+    void releaseNotices() override;
 
     void setPdfFolder(const QString& folder) { pdfFolder_ = folder; }
     // Where the last job went as PDF (empty when it went to a printer).
@@ -41,6 +45,8 @@ private:
     Platform& notices_;
     QString pdfFolder_;
     QString pdfPath_;
+    int holdDepth_ = 0;
+    QStringList heldPdfPaths_;
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
 };

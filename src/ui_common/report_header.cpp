@@ -5,7 +5,7 @@
 namespace ondara::ui {
 
 void reportHeader(ReportPage& page, const EventHeader& h, int race, const std::string& paperTitle,
-                  const std::string& fileTitle) {
+                  const std::string& fileTitle, const ReportHeaderLayout& L) {
     const bool known = race >= 1 && race <= MaxRaces;
     const auto r = static_cast<std::size_t>(known ? race : 0);
     const std::string raceText = "REGATA  N. " + digits(race);
@@ -21,27 +21,42 @@ void reportHeader(ReportPage& page, const EventHeader& h, int race, const std::s
     if (page.paper()) {
         page.fontStep(10);
         page.endLine();
-        page.tabColumn(16).text(paperTitle).endLine();
-        page.tabColumn(25).text(raceText).endLine();
+        page.tabColumn(L.paperTitleColumn).text(paperTitle).endLine();
+        page.tabColumn(L.paperRaceColumn).text(raceText).endLine();
         page.fontStep(0);
-        page.tabColumn(56).text(date).endLine();
+        page.tabColumn(L.paperDateColumn).text(date).endLine();
         page.endLine();
-        page.fontStep(-1);
+        page.fontStep(L.eventStep);
         page.tabColumn(4).text(event);
-        if (h.heatNumber >= 1) page.tabColumn(60).text(heat);
+        if (h.heatNumber >= 1) page.tabColumn(L.paperHeatColumn).text(heat);
         page.endLine();
         // Always a line of its own, also without the heat.
-        page.tabColumn(105).text(miles).endLine();
-        page.runStamp().tabColumn(105).text(start).endLine();
-        page.fontStep(-2);
+        page.tabColumn(L.paperMilesColumn).text(miles).endLine();
+        page.runStamp().tabColumn(L.paperMilesColumn).text(start).endLine();
+        page.fontStep(L.tableStep);
     } else {
-        page.tabColumn(28).text(fileTitle).endLine();
-        page.tabColumn(28).text(raceText).tabColumn(50).text("DEL  " + date).endLine();
+        page.tabColumn(L.fileTitleColumn).text(fileTitle).endLine();
+        if (L.fileTitleRule > 0)
+            page.tabColumn(L.fileTitleColumn).text(std::string(static_cast<std::size_t>(L.fileTitleRule), '=')).endLine();
+        switch (L.fileDate) {
+            case ReportHeaderLayout::FileDate::SameLine:
+                page.tabColumn(L.fileRaceColumn).text(raceText).tabColumn(L.fileDateColumn).text(L.fileDatePrefix + date);
+                page.endLine();
+                break;
+            case ReportHeaderLayout::FileDate::Joined:
+                page.tabColumn(L.fileRaceColumn).text(raceText + "  Del " + date).endLine();
+                page.endLine();
+                break;
+            case ReportHeaderLayout::FileDate::OwnLine:
+                page.tabColumn(L.fileRaceColumn).text(raceText).endLine();
+                page.tabColumn(L.fileDateColumn).text(date).endLine();
+                break;
+        }
         page.tabColumn(4).text(event);
-        if (h.heatNumber >= 1) page.tabColumn(60).text(heat);
+        if (h.heatNumber >= 1) page.tabColumn(L.fileHeatColumn).text(heat);
         page.endLine();
-        page.tabColumn(116).text(miles).endLine();
-        page.runStamp().tabColumn(116).text(start).endLine();
+        page.tabColumn(L.fileMilesColumn).text(miles).endLine();
+        if (L.fileRunStamp) page.runStamp().tabColumn(L.fileStartColumn).text(start).endLine();
     }
     page.columnBlock();
 }

@@ -22,6 +22,11 @@ public:
 
     bool paper() const override { return true; }
     double columnWidth() const override { return printer_.averageCharWidth(); }
+    // A text wider than its columns (capitals in a proportional face) ends
+    // where it is drawn, so the item after it does not overlap it.
+    double advance(const std::string& bytes) const override {
+        return std::max(ReportDevice::advance(bytes), printer_.textWidth(fromCp1252(bytes)));
+    }
 
     void put(double x, const std::string& bytes) override {
         startLine();
@@ -78,6 +83,8 @@ public:
     }
 
     bool open() const { return open_; }
+
+    bool roomForLine() const override { return !(y_ > 0 && y_ + printer_.lineHeight() > printer_.pageHeight()); }
 
 private:
     void startLine() {
@@ -141,7 +148,7 @@ ReportPage& ReportPage::blanks(int n) {
 
 ReportPage& ReportPage::text(const std::string& bytes) {
     device_->put(x_, bytes);
-    x_ += static_cast<double>(bytes.size()) * device_->columnWidth();
+    x_ += device_->advance(bytes);
     lineOpen_ = true;
     return *this;
 }

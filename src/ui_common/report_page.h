@@ -43,11 +43,16 @@ public:
     virtual ~ReportDevice() = default;
     virtual bool paper() const { return false; }
     virtual double columnWidth() const { return 1.0; }
+    // How far a text moves the print position: one column a character,
+    // on paper at least the text's own width.
+    virtual double advance(const std::string& bytes) const { return static_cast<double>(bytes.size()) * columnWidth(); }
     // Writes bytes at offset x of the current line.
     virtual void put(double x, const std::string& bytes) = 0;
     virtual void endLine() = 0;
     virtual void newPage() {}
     virtual void setFont(const platform::FontChoice&) {}
+    // False when one more line at the font in force would run off the page.
+    virtual bool roomForLine() const { return true; }
 };
 
 // Lines of characters, for the text file and the window surface.
@@ -139,6 +144,8 @@ public:
     // What a new page starts with; the ColumnBlock unless set.
     void setPageHead(std::function<void(ReportPage&)> head);
     int lineCounter() const { return counter_; }
+    // False on paper when the next line would no longer fit on the page.
+    bool roomForLine() const { return device_->roomForLine(); }
     int linesPerPage() const { return linesPerPage_; }
 
 protected:

@@ -55,6 +55,10 @@ QRadioButton* option(QWidget* parent, const QString& name, const QString& captio
     return b;
 }
 
+QString elementName(const char* array, int index) {
+    return QString::fromLatin1(array) + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
+}
+
 std::string boxText(const QLineEdit* box) { return toCp1252(box->text()); }
 
 bool boxBlank(const QLineEdit* box) { return box->text().trimmed().isEmpty(); }

@@ -62,6 +62,9 @@ QRadioButton* option(QWidget* parent, const QString& name, const QString& captio
     return b;
 }
 
+// The object name of element `index` of a control array: "Text11(3)".
+QString elementName(const char* array, int index);
+
 // Text of a box as the archive's 8-bit text.
 std::string boxText(const QLineEdit* box);
 // True when a box shows nothing but blanks.

@@ -1,57 +1,15 @@
 // The race classification's report: on paper and as "webcl<r>.txt".
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <algorithm>
-#include <map>
 
-#include "archive/text.h"
-#include "platform/cp1252.h"
-#include "support/harness.h"
+#include "ranking_fixture.h"
 
-using namespace ondara;
-using namespace ondara::testing;
-using handicap::Profile;
+using namespace ranking_fixture;
 
 namespace {
 
-// The web files go into the current folder.
-struct CurrentFolder {
-    explicit CurrentFolder(const QString& path) : old(QDir::currentPath()) { QDir::setCurrent(path); }
-    ~CurrentFolder() { QDir::setCurrent(old); }
-    QString old;
-};
-
-BoatRec boat(const std::string& nation, const std::string& sail, const std::string& yacht,
-             const std::string& skipper, int group, const std::string& rating, BoatCut cut = BoatCut::Cut6) {
-    BoatRec b = makeBoat(nation, sail, yacht, rating, cut);
-    b.skipperName = padText(skipper, boatLayout(cut).skipperWidth);
-    b.group = static_cast<std::int16_t>(group);
-    return b;
-}
-
-void finish(BoatRec& b, int race, int h, int m, int s, const std::string& note = "   ", int place = 0) {
-    b.finishHour[race] = static_cast<std::int16_t>(h);
-    b.finishMinute[race] = static_cast<std::int16_t>(m);
-    b.finishSecond[race] = static_cast<std::int16_t>(s);
-    b.raceNote[race] = padText(note, 3);
-    b.place[race] = static_cast<std::int16_t>(place);
-}
-
-// Race 3 of a heat: start 10:30:00, 12.5 miles, Olympic scoring.
-EventHeader goldenHeader() {
-    EventHeader h = makeHeader("COPPA DEL GOLFO", 3);
-    h.heatNumber = 1;
-    h.scoringSystem = 1;
-    h.startHour[3] = 10;
-    h.startMinute[3] = 30;
-    h.raceMiles[3] = 12.5;
-    h.raceDate[3] = padText("15/05/2026", 10);
-    h.raceCoefficient[3] = "1   ";
-    return h;
-}
+EventHeader goldenHeader() { return raceThreeHeader(); }
 
 std::vector<BoatRec> goldenBoats() {
     BoatRec alb = boat("ITA", "101", "ALBATROS", "ROSSI", 1, "1.000");
@@ -101,80 +59,6 @@ std::vector<std::string> goldenFile() {
     lines.insert(lines.end(), kColumnBlock.begin(), kColumnBlock.end());
     lines.insert(lines.end(), kGoldenRows.begin(), kGoldenRows.end());
     return lines;
-}
-
-QByteArray crlf(const std::vector<std::string>& lines) {
-    QByteArray out;
-    for (const auto& l : lines) out += QByteArray::fromStdString(l) + "\r\n";
-    return out;
-}
-
-// A printed page as lines: items of one height, laid at their columns.
-struct PaperLine {
-    std::string text;
-    double size = 0;
-};
-std::vector<PaperLine> paperLines(const PrintedPage& page) {
-    std::map<double, std::vector<const PrintedItem*>> byY;
-    for (const auto& item : page.items) byY[item.y].push_back(&item);
-    std::vector<PaperLine> out;
-    for (auto& [y, items] : byY) {
-        std::sort(items.begin(), items.end(), [](auto* a, auto* b) { return a->x < b->x; });
-        PaperLine line;
-        for (const PrintedItem* item : items) {
-            const auto col = static_cast<std::size_t>(RecordingPrinter::columnOf(*item));
-            EXPECT_LE(line.text.size(), col - 1) << "items overlap at column " << col;
-            line.text.resize(std::max(line.text.size(), col - 1), ' ');
-            line.text += toCp1252(item->text);
-            line.size = item->font.size;
-        }
-        out.push_back(line);
-    }
-    return out;
-}
-
-// Lines of a page from the first column block on (the rows that follow it).
-std::vector<std::string> rowsAfterColumnBlock(const PrintedPage& page) {
-    std::vector<std::string> rows;
-    bool inTable = false;
-    int rules = 0;
-    for (const PaperLine& l : paperLines(page)) {
-        if (!inTable) {
-            if (l.text == std::string(142, '=') && ++rules == 2) inTable = true;
-            continue;
-        }
-        rows.push_back(l.text);
-    }
-    return rows;
-}
-
-struct RaceRun {
-    explicit RaceRun(const EventHeader& h, const std::vector<BoatRec>& boats, const Profile& p = Profile::timeOnTime())
-        : prog(inst, p) {
-        path = inst.writeArchive(p.defaultArchive, h, boats, p.cut);
-        EXPECT_TRUE(prog.start());
-    }
-    // The chooser as the main window opens it (mode 1) or as the export chain does (11).
-    void classify(int mode, int race) {
-        if (mode == 1) {
-            prog.click("Form1", "Label4");
-        } else {
-            prog.state().RankingMode = mode;
-            prog.app().showWindow(QStringLiteral("Form11"));
-        }
-        prog.setText("Form11", "TXTNUM", QString::number(race));
-        prog.click("Form11", "OK111");
-    }
-    TempInstall inst;
-    HandicapProgram prog;
-    std::string path;
-};
-
-bool fileHeldOpen(const QString& path) {
-    const QString target = QFileInfo(path).canonicalFilePath();
-    for (const QFileInfo& fd : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::Files | QDir::System))
-        if (fd.symLinkTarget() == target) return true;
-    return false;
 }
 
 }  // namespace

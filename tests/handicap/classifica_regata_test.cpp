@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 
 #include "archive/text.h"
-#include "handicap/classifica_regata.h"
+#include "handicap/ranking/classifica_regata.h"
 #include "support/harness.h"
 
 using namespace ondara;
@@ -186,33 +186,3 @@ TEST(ClassificaRegata, ReadErrorStopsBeforeAnyWrite) {
     EXPECT_EQ(prog.window("Form12"), nullptr);
 }
 
-TEST(ClassificaRegata, PenaltiesByPercentageAreNotClassifiedHere) {
-    for (int mode : {1, 11}) {
-        QTemporaryDir cwd;
-        const QString old = QDir::currentPath();
-        QDir::setCurrent(cwd.path());
-        EventHeader h = header(1, 1);
-        h.penaltyMode = "1";
-        TempInstall inst;
-        const std::string path = inst.writeArchive("BARCHE2.CHS", h, {finished("A", 1, 11, 0, 0)});
-        const QByteArray before = fileBytes(path);
-        HandicapProgram prog(inst);
-        ASSERT_TRUE(prog.start());
-        bool chained = false;
-        prog.state().FileWebSeguente = [&] { chained = true; };
-        prog.state().RankingMode = mode;
-        prog.app().showWindow(QStringLiteral("Form11"));
-        prog.setText("Form11", "TXTNUM", QStringLiteral("1"));
-        prog.click("Form11", "OK111");
-        HandicapProgram::runPending();
-        EXPECT_EQ(prog.platform.lastMessage(),
-                  QStringLiteral("La classifica con penalizzazioni in percentuale non e' ancora disponibile in questa "
-                                 "versione"));
-        EXPECT_EQ(fileBytes(path), before);
-        EXPECT_TRUE(prog.platform.printerDevice.jobs.empty());
-        EXPECT_FALSE(QFile::exists(cwd.path() + "/webcl1.txt"));
-        EXPECT_FALSE(chained);
-        EXPECT_NE(prog.window("Form11"), nullptr);
-        QDir::setCurrent(old);
-    }
-}

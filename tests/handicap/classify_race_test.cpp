@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "archive/text.h"
-#include "handicap/classifica_regata.h"
+#include "handicap/ranking/classifica_regata.h"
 #include "support/harness.h"
 
 using namespace ondara;

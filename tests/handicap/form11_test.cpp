@@ -151,18 +151,50 @@ TEST(Form11, CaptionAndModeFollowEveryShow) {
     EXPECT_EQ(readBoatAt(c.path, 2).place[1], 1);
 }
 
-TEST(Form11, GroupModesSayTheyAreNotAvailable) {
-    for (int mode : {2, 12}) {
-        Chooser c(2);
-        c.prog.state().RankingMode = mode;
-        c.prog.app().showWindow(QStringLiteral("Form11"));
+TEST(Form11, GroupModesTakeTheRunOfTheGroupPointsSourceAndPenaltyMode) {
+    // Boat 1 carries general points 7.5 that no run of race 1 computes;
+    // the run shows itself by what it stores.
+    enum class Run { Inside, GeneralPoints, InsidePercent, GeneralPointsPercent };
+    struct Case {
+        int source;
+        bool dist;
+        const char* penaltyMode;
+        Run run;
+    } cases[] = {
+        {2, false, "2", Run::Inside},        {1, false, "2", Run::GeneralPoints},
+        {0, false, "2", Run::GeneralPoints}, {2, true, "2", Run::Inside},
+        {1, true, "2", Run::GeneralPoints},  {0, true, "2", Run::Inside},
+        {2, false, "1", Run::InsidePercent}, {1, false, "1", Run::GeneralPointsPercent},
+        {0, false, "1", Run::GeneralPointsPercent}, {2, true, "1", Run::InsidePercent},
+        {1, true, "1", Run::GeneralPointsPercent},  {0, true, "1", Run::InsidePercent},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.source) + (k.dist ? " ondadist " : " ondatempo ") + k.penaltyMode);
+        const Profile& p = k.dist ? Profile::timeOnDistance() : Profile::timeOnTime();
+        Chooser c(2, p);
+        EventHeader h = readHeaderAt(c.path);
+        h.groupPointsSource = static_cast<std::int16_t>(k.source);
+        h.penaltyMode = k.penaltyMode;
+        h.scoringSystem = 2;
+        BoatRec b = readBoatAt(c.path, 2, p.cut);
+        b.generalPoints[1] = 7.5;
+        {
+            RecordFile f;
+            ASSERT_TRUE(f.open(c.path, RecordLength));
+            ASSERT_TRUE(f.write(1, h.encode()));
+            ASSERT_TRUE(f.write(2, b.encode(p.cut)));
+        }
+        c.open("Label5");
         c.ok(QStringLiteral("1"));
         HandicapProgram::runPending();
-        EXPECT_EQ(c.prog.platform.lastMessage(),
-                  QStringLiteral("La classifica per gruppi non e' ancora disponibile in questa versione"));
-        EXPECT_NE(c.prog.window("Form11"), nullptr);
-        EXPECT_EQ(readBoatAt(c.path, 2).place[1], 0);
-        EXPECT_EQ(readBoatAt(c.path, 2).groupPoints[1], 0);
+        EXPECT_TRUE(c.prog.platform.messages.empty()) << c.prog.platform.lastMessage().toStdString();
+        EXPECT_EQ(c.prog.window("Form11"), nullptr);
+        const BoatRec after = readBoatAt(c.path, 2, p.cut);
+        const bool general = k.run == Run::GeneralPoints || k.run == Run::GeneralPointsPercent;
+        const bool byPlaces = k.run == Run::Inside || k.run == Run::GeneralPoints;
+        EXPECT_EQ(after.groupPoints[1], general ? 7.5 : 1.0);
+        EXPECT_EQ(after.place[1], byPlaces ? 1 : 0);
+        EXPECT_EQ(after.generalPoints[1], 7.5);
     }
     // Any other mode does nothing.
     Chooser c(2);

@@ -23,9 +23,10 @@ struct Folder {
     const Profile& profile;
     const char* prefix;   // "GUIDA" + window number + ".TXT"
     const char* general;  // "&Guida generale"
+    const char* calculator;  // the time-difference calculator's text, same folder
 };
-const Folder kFolders[] = {{Profile::timeOnTime(), "GUIDA", "GUIDA.TXT"},
-                           {Profile::timeOnDistance(), "GUIDAD", "guidad.TXT"}};
+const Folder kFolders[] = {{Profile::timeOnTime(), "GUIDA", "GUIDA.TXT", "GUIDIF1.TXT"},
+                           {Profile::timeOnDistance(), "GUIDAD", "guidad.TXT", "GUIDIFD1.TXT"}};
 const int kWindowNumbers[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 13, 14, 17, 18, 19, 21};
 
 std::string windowText(const Folder& f, int n) { return f.prefix + std::to_string(n) + ".TXT"; }
@@ -74,7 +75,8 @@ TEST(HelpTexts, BothFoldersHoldTheirNamesAsWindows1252WithCrLfLinesOfAtMost100) 
         std::set<std::string> present;
         for (const auto& e : std::filesystem::directory_iterator(sourceFolder(f)))
             present.insert(e.path().filename().string());
-        const std::vector<std::string> names = namesOf(f);
+        std::vector<std::string> names = namesOf(f);
+        names.push_back(f.calculator);
         EXPECT_EQ(present, std::set<std::string>(names.begin(), names.end()));
 
         for (const std::string& name : names) {

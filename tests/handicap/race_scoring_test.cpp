@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "handicap/race_scoring.h"
+#include "handicap/ranking/race_scoring.h"
 #include "support/harness.h"
 
 using namespace ondara;

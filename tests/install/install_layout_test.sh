@@ -20,13 +20,18 @@ home="$tmp/home"
 cmake --install "$build" --prefix "$home" >/dev/null
 
 declare -A archive=([ondatempo]=BARCHE2.CHS [ondadist]=BARCHE2.CHD)
+# The time-difference calculator of each rule shares the scorer's folder.
+declare -A calculator=([ondatempo]=ondaritardo [ondadist]=ondadistacco)
+declare -A calculatorHelp=([ondatempo]=GUIDIF1.TXT [ondadist]=GUIDIFD1.TXT)
 for program in ondatempo ondadist; do
     dir="$home/$program"
     [ -x "$dir/$program" ] || fail "$dir/$program is missing"
-    expected=$( (ls "$src/data/$program"; echo "$program") | sort)
+    [ -x "$dir/${calculator[$program]}" ] || fail "$dir/${calculator[$program]} is missing"
+    [ -f "$dir/${calculatorHelp[$program]}" ] || fail "$dir/${calculatorHelp[$program]} is missing"
+    expected=$( (ls "$src/data/$program"; echo "$program"; echo "${calculator[$program]}") | sort)
     actual=$(ls "$dir" | sort)
     [ "$expected" = "$actual" ] || fail "$dir holds: $(echo $actual)"
-    [ "$(ls "$src/data/$program" | wc -l)" -eq 18 ] || fail "$program has not 18 help texts"
+    [ "$(ls "$src/data/$program" | grep -vc '^GUIDIF')" -eq 18 ] || fail "$program has not 18 help texts"
     for text in "$src/data/$program"/*; do
         cmp -s "$text" "$dir/$(basename "$text")" || fail "$dir/$(basename "$text") differs from data/"
     done
@@ -52,4 +57,29 @@ for program in ondatempo ondadist; do
     kill "$pid"
     wait "$pid" 2>/dev/null || true
 done
+# The calculators read no settings file and write nothing: started from
+# their folder with no settings at all, they run and leave it as it was.
+for program in ondatempo ondadist; do
+    dir="$home/$program"
+    before=$(ls -A "$dir")
+    (cd "$dir" && exec env XDG_CONFIG_HOME="$tmp/none" QT_QPA_PLATFORM=offscreen "./${calculator[$program]}" >/dev/null 2>&1) &
+    pid=$!
+    pids+=("$pid")
+    sleep 1
+    kill -0 "$pid" 2>/dev/null || fail "${calculator[$program]} ended at start"
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    [ "$before" = "$(ls -A "$dir")" ] || fail "${calculator[$program]} changed $dir"
+done
+# The launcher and the updater at the top; the launcher keeps running.
+for program in ondaporta ondapasso; do
+    [ -x "$home/$program" ] || fail "$home/$program is missing"
+done
+(cd "$home" && exec env XDG_CONFIG_HOME="$tmp/config" QT_QPA_PLATFORM=offscreen ./ondaporta >/dev/null 2>&1) &
+pid=$!
+pids+=("$pid")
+sleep 1
+kill -0 "$pid" 2>/dev/null || fail "ondaporta ended at start"
+kill "$pid"
+wait "$pid" 2>/dev/null || true
 echo "install layout ok"

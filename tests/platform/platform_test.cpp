@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
@@ -289,4 +290,45 @@ TEST(QtDialogs, MessageBoxFollowsTheRequest) {
         });
         EXPECT_EQ(qt.message(c.request), c.answer);
     }
+}
+
+// The program runs in the folder it was given and the call does not wait
+// for it: the script is still waiting for a file the test makes only after
+// the call returned.
+TEST(QtPlatformStart, StartsInItsFolderWithoutWaiting) {
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    QDir(root).mkdir(QStringLiteral("prog"));
+    const QString folder = root + QStringLiteral("/prog");
+    const QString script = folder + QStringLiteral("/prova");
+    {
+        QFile f(script);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\n"
+                "pwd > cwd.tmp && mv cwd.tmp cwd.txt\n"
+                "i=0; while [ ! -f go ] && [ $i -lt 200 ]; do sleep 0.05; i=$((i+1)); done\n"
+                "[ -f go ] && echo ok > finished\n");
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    const QString before = QDir::currentPath();
+    platform::QtPlatform qt;
+    ASSERT_TRUE(qt.startProgram(script, folder));
+    EXPECT_EQ(QDir::currentPath(), before);
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/finished")));
+    {
+        QFile go(folder + QStringLiteral("/go"));
+        ASSERT_TRUE(go.open(QIODevice::WriteOnly));
+    }
+    auto waitFor = [](const QString& path) {
+        for (int i = 0; i < 200 && !QFile::exists(path); ++i) QThread::msleep(25);
+        return QFile::exists(path);
+    };
+    ASSERT_TRUE(waitFor(folder + QStringLiteral("/finished")));
+    ASSERT_TRUE(waitFor(folder + QStringLiteral("/cwd.txt")));
+    QFile cwd(folder + QStringLiteral("/cwd.txt"));
+    ASSERT_TRUE(cwd.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QDir(QString::fromLocal8Bit(cwd.readAll().trimmed())).canonicalPath(), QDir(folder).canonicalPath());
+
+    EXPECT_FALSE(qt.startProgram(root + QStringLiteral("/nessuno"), folder));
 }

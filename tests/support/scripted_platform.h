@@ -45,8 +45,8 @@ public:
     void setFont(const QString& name, double size, bool bold, bool italic) override;
     double averageCharWidth() const override;
     double lineHeight() const override;
-    double pageWidth() const override { return 540; }
-    double pageHeight() const override { return 770; }
+    double pageWidth() const override { return width; }
+    double pageHeight() const override { return height; }
     void drawText(double x, double y, const QString& text) override;
     void newPage() override;
     void endJob() override;
@@ -58,6 +58,9 @@ public:
 
     std::vector<PrintJob> jobs;
     bool failNextBegin = false;
+    // The printable area in points; a test of a report's own paging makes
+    // it large enough that no line spills over the bottom.
+    double width = 540, height = 770;
     FontChoice font{QStringLiteral("TIMES NEW ROMAN"), 11, false, false};
 };
 

@@ -458,3 +458,44 @@ TEST(LinesPerPage, ChosenFromTheFontSizeAndTheBuild) {
     EXPECT_EQ(linesPerPageFor(ReportKind::RaceGeneral, RatingRule::TimeOnTime, 36), 50);
     EXPECT_EQ(linesPerPageFor(ReportKind::PercentGeneral, RatingRule::TimeOnTime, 10), 56);
 }
+
+namespace {
+
+// Capitals twice as wide as the average character, as in a proportional face.
+class CapitalsPrinter : public RecordingPrinter {
+public:
+    double textWidth(const QString& text) const override {
+        double w = 0;
+        for (QChar c : text) w += averageCharWidth() * (c.isUpper() ? 2 : 1);
+        return w;
+    }
+};
+
+class CapitalsPlatform : public ScriptedPlatform {
+public:
+    platform::Printer& printer() override { return capitals; }
+    CapitalsPrinter capitals;
+};
+
+}  // namespace
+
+TEST(PrintedItems, ATextWiderThanItsColumnsPushesWhatFollowsIt) {
+    CapitalsPlatform platform;
+    PrintedReport page(platform, "elenco");
+    ASSERT_TRUE(page.begin());
+    page.printFontSetup({QStringLiteral("TIMES NEW ROMAN"), 10, false, false});
+    const double w = 5;  // average width at 10 points
+    page.tabColumn(1).text("CLUB").blanks(3).text("event").endLine();
+    page.tabColumn(1).text("club").tabColumn(6).text("x").endLine();
+    // Six capitals take twelve columns: column 8 is passed, so the next
+    // item goes to column 8 of the next line.
+    page.tabColumn(1).text("ABCDEF").tabColumn(8).text("y").endLine();
+    page.end();
+    const auto& items = platform.capitals.jobs.at(0).pages.at(0).items;
+    ASSERT_EQ(items.size(), 7u);
+    EXPECT_DOUBLE_EQ(items[1].x, 8 * w);         // the blanks after the drawn capitals
+    EXPECT_DOUBLE_EQ(items[2].x, 11 * w);
+    EXPECT_DOUBLE_EQ(items[4].x, 5 * w);         // lower case keeps its columns
+    EXPECT_DOUBLE_EQ(items[6].x, 7 * w);
+    EXPECT_GT(items[6].y, items[5].y);
+}

@@ -1,11 +1,12 @@
-#include "handicap/form11.h"
+#include "handicap/ranking/form11.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include "archive/text.h"
-#include "handicap/classifica_regata.h"
+#include "handicap/ranking/classifica_regata.h"
+#include "handicap/ranking/group_ranking.h"
 #include "ui_common/widgets.h"
 
 namespace ondara::handicap {
@@ -14,7 +15,6 @@ namespace {
 const QString kRange = QStringLiteral("Immettere un numero da 1 a 12");
 const QString kAboveRun = QStringLiteral("Il numero immesso e' maggiore delle regate disputate");
 const QString kEmpty = QStringLiteral("L' archivio barche e' vuoto");
-const QString kGroupsLater = QStringLiteral("La classifica per gruppi non e' ancora disponibile in questa versione");
 }  // namespace
 
 Form11::Form11(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form11")) {
@@ -98,18 +98,17 @@ void Form11::OK111_Click() {
     HandicapState& s = app().state();
     s.RankingRace = race;
     s.RankingMode = mode_;
+    bool (*run)(HandicapApp&) = nullptr;
     switch (mode_) {
         case 1:
-        case 11: {
-            setRunning(true);
-            // A finished run closes this window once the click is over.
-            if (!classificaRegata(app())) setRunning(false);
-            break;
-        }
+        case 11: run = classificaRegata; break;
         case 2:
-        case 12: app().platform().inform(kGroupsLater); break;
-        default: break;
+        case 12: run = classificaRegataPerGruppi; break;
+        default: return;
     }
+    setRunning(true);
+    // A finished run closes this window once the click is over.
+    if (!run(app())) setRunning(false);
 }
 
 // Return or Enter that no control has taken (the race box passes them on)

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "archive/records.h"
-#include "handicap/race_ranking_profile.h"
+#include "handicap/ranking/race_ranking_profile.h"
 
 namespace ondara::handicap {
 

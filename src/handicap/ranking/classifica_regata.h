@@ -5,12 +5,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "archive/boat_scan.h"
 #include "archive/records.h"
-#include "handicap/race_scoring.h"
+#include "handicap/ranking/race_scoring.h"
 
 namespace ondara::handicap {
 
@@ -49,14 +50,37 @@ struct RaceClassification {
     std::vector<std::int16_t> places;
 };
 
+// The work list of the boats given, in their order: record number, key,
+// times, the sort key (corrected or status time) and storedPlaces as the
+// second key; counts the codes.
+std::vector<WorkEntry> scanEntries(const std::vector<ScannedBoat>& boats, const RaceSetup& setup,
+                                   const std::vector<std::int16_t>& storedPlaces, CodeCounts& counts);
+
+// Place and points of one entry of a list.
+struct PassResult {
+    double points = 0;
+    std::int16_t place = 0;
+};
+// The place pass over a list sorted by its sort key: each boat's points
+// by pointsOf(entry, position from 1), except that a finisher whose key
+// equals the one before it takes that boat's points and place, and a coded
+// boat whose points equal the previous coded boat's takes that boat's place.
+std::vector<PassResult> placePass(const std::vector<WorkEntry>& sorted,
+                                  const std::function<double(const WorkEntry&, int)>& pointsOf);
+// The place pass with the table value of each position times the
+// coefficient; the list's own size and counts score HighPoint.
+std::vector<PassResult> pointsPass(const std::vector<WorkEntry>& sorted, const RaceSetup& setup,
+                                   const CodeCounts& counts);
+
 // The whole computation over the live boats in archive order; nothing is
 // read or written.
 RaceClassification classifyRace(const std::vector<ScannedBoat>& boats, const RaceSetup& setup);
 
 // ClassificaRegata: the run started by the race chooser for RankingRace,
-// with RankingMode 1 (printer) or 11 (web file). Returns false when the run
-// stopped before its end (no print font, a file error, a mode not yet
-// available): the race chooser then stays open.
+// with RankingMode 1 (printer) or 11 (web file); an event with penalties by
+// percentage hands it to ClassificaRegataPercentuale. Returns false when
+// the run stopped before its end (no print font, a file error): the race
+// chooser then stays open.
 bool classificaRegata(HandicapApp& app);
 
 }  // namespace ondara::handicap

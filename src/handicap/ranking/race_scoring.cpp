@@ -1,4 +1,4 @@
-#include "handicap/race_scoring.h"
+#include "handicap/ranking/race_scoring.h"
 
 #include <cmath>
 #include <limits>

@@ -1,0 +1,5 @@
+#include "timediff/timediff_main.h"
+
+int main(int argc, char* argv[]) {
+    return ondara::timediff::runTimeDiffProgram(argc, argv, ondara::timediff::TimeDiffProfile::timeOnDistance());
+}

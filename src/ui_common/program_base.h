@@ -1,0 +1,46 @@
+// The application object of a program whose windows live in one registry
+// and that ends with its main window Form1: exit, exit status and the start
+// routine's view of it. The scorers have their own; the updater and the
+// launcher derive from this.
+#pragma once
+
+#include <QObject>
+
+#include "platform/platform.h"
+#include "ui_common/program_main.h"
+#include "ui_common/window_registry.h"
+
+namespace ondara::ui {
+
+class ProgramBase : public QObject, public ProgramApp {
+    Q_OBJECT
+public:
+    explicit ProgramBase(platform::Platform& platform) : platform_(platform) {}
+    ~ProgramBase() override;
+
+    // Closes every window and says so once through exited().
+    void exit(int code = 0);
+    bool hasExited() const { return exited_; }
+    int exitCode() const override { return exitCode_; }
+
+    void onExit(std::function<void(int)> handler) override;
+    QString pdfFolder() override { return {}; }
+    QWidget* mainWindow() override { return windows_.find(QStringLiteral("Form1")); }
+
+    platform::Platform& platform() { return platform_; }
+    WindowRegistry& windows() { return windows_; }
+
+signals:
+    void exited(int code);
+
+protected:
+    void setExitCode(int code) { exitCode_ = code; }
+    platform::Platform& platform_;
+    WindowRegistry windows_;
+
+private:
+    int exitCode_ = 0;
+    bool exited_ = false;
+};
+
+}  // namespace ondara::ui
