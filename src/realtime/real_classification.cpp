@@ -1,11 +1,9 @@
 #include "realtime/real_classification.h"
 
-#include <cstdio>
-
 #include "archive/text.h"
 #include "realtime/real_orders.h"
 #include "ui_common/file_error.h"
-#include "ui_common/web_text_file.h"
+#include "ui_common/run_frame.h"
 
 namespace ondara::realtime {
 
@@ -269,42 +267,23 @@ RealRunResult classificaRegataReale(platform::Platform& platform, RecordFile& ar
         return RealRunResult::Damaged;
     }
 
-    std::unique_ptr<ui::WebTextFile> file;
-    std::unique_ptr<ui::PrintedReport> paper;
-    if (request.web) {
-        file = std::make_unique<ui::WebTextFile>(platform, realRaceWebFile(r), request.webFolder);
-        if (!file->begin()) return RealRunResult::OutputFailed;
-    } else {
-        paper = std::make_unique<ui::PrintedReport>(platform, QStringLiteral("ORDINE D' ARRIVO REGATA N. ") +
-                                                                  QString::number(r));
-        if (!paper->begin()) return RealRunResult::OutputFailed;
-    }
-    auto drop = [&] {
-        if (paper) paper->abort();
-        if (file) {
-            file->close();
-            std::remove(file->path().c_str());
-        }
-    };
+    ui::RunOutput output(platform, request.web, realRaceWebFile(r),
+                         QStringLiteral("ORDINE D' ARRIVO REGATA N. ") + QString::number(r), request.webFolder);
+    if (!output.begin()) return RealRunResult::OutputFailed;
     if (request.started) request.started();
 
     const RealClassification c = classifyRealRace(boats, r, header.scoringSystem);
     for (const RealRow& row : c.rows) {
         if (!archive.write(row.recNo, withPoints(raws[row.boat], r, row.points))) {
             const std::string reason = archive.lastError();
-            drop();
+            output.drop();
             return archiveError(reason);
         }
         boats[row.boat].rec.points[r] = row.points;
     }
 
-    if (file) {
-        writeRealRaceReport(*file, header, r, boats, c, request.printFont);
-        if (!file->close()) return RealRunResult::OutputFailed;
-    } else {
-        writeRealRaceReport(*paper, header, r, boats, c, request.printFont);
-        paper->end();
-    }
+    writeRealRaceReport(output.page(), header, r, boats, c, request.printFont);
+    if (!output.finish()) return RealRunResult::OutputFailed;
     return RealRunResult::Done;
 }
 
