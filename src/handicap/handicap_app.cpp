@@ -6,6 +6,7 @@
 
 #include "archive/settings.h"
 #include "archive/text.h"
+#include "handicap/web/web_chain.h"
 #include "platform/cp1252.h"
 #include "ui_common/settings_error.h"
 #include "ui_common/file_error.h"
@@ -19,6 +20,8 @@ HandicapApp::HandicapApp(platform::Platform& platform, const Profile& profile)
     state_.cmd1Title = profile_.mainMenu.openTitle;
     state_.copyName = profile_.copyProposal;
     registerWindows();
+    webChain_ = std::make_unique<WebExportChain>(*this);
+    state_.FileWebSeguente = [this] { webChain_->fileWebSeguente(); };
 }
 
 HandicapApp::~HandicapApp() {

@@ -13,6 +13,7 @@
 namespace ondara::handicap {
 
 class HandicapApp;
+class WebExportChain;
 
 // Base of the scorer's windows.
 class HandicapWindow : public ui::Window {
@@ -47,6 +48,8 @@ public:
     ui::WindowRegistry& windows() { return windows_; }
     // Shows a window by name; a window this version lacks gets a message.
     QWidget* showWindow(const QString& name);
+    // The web export chain; state().FileWebSeguente is its next step.
+    WebExportChain& webChain() { return *webChain_; }
 
     // The archive gate: reads record 1 into HeaderBuffer; when the archive
     // holds no record 1 it shows message and returns false (a read error
@@ -82,6 +85,7 @@ private:
     const Profile& profile_;
     HandicapState state_;
     ui::WindowRegistry windows_;
+    std::unique_ptr<WebExportChain> webChain_;
     bool exiting_ = false;
     bool exited_ = false;
     int exitCode_ = 0;

@@ -30,6 +30,9 @@ void fillAreas(Profile& p) {
     // -- boat view
     p.boatView = BoatViewTexts::forBuild(p.build);
 
+    // -- web export chain
+    p.web = WebTexts::forBuild(p.build);
+
     // -- end of areas
 }
 }  // namespace

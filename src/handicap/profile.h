@@ -18,6 +18,7 @@
 #include "handicap/boats/boat_view_texts.h"
 #include "handicap/ranking/race_ranking_profile.h"
 #include "handicap/series/series_texts.h"
+#include "handicap/web/web_texts.h"
 
 namespace ondara::handicap {
 
@@ -82,6 +83,9 @@ struct Profile {
 
     // -- boat view
     BoatViewTexts boatView;
+
+    // -- web export chain
+    WebTexts web;
 
     // -- end of areas
 

@@ -54,15 +54,25 @@ struct HandicapState {
     int ArrivalCount = 0;
 
     // -- race classification and race chooser
-    // Next step of the web export chain (FileWebSeguente), called at the end
-    // of a classification written as a web file; empty while no chain runs it.
+    // FileWebSeguente: a report written as a web file calls it once its file
+    // is written and closed ("my step is done"); the web export chain then
+    // goes on. The application installs the chain here.
     std::function<void()> FileWebSeguente;
 
     // -- series standings and final of two heats
     int Discards = 0;       // the last accepted number of discards
     std::string Heat1File;  // paths of the two heat archives, empty: not chosen
     std::string Heat2File;
-    int WebTwoHeats = 0;    // 1: the finals write their web files
+
+    // -- web export chain
+    // 1: the file is still to be made in this chain; 0: not wanted, done, or
+    // no chain running (every end of a chain clears them all).
+    int WebList = 0;          // "webel.txt"
+    int WebRace = 0;          // "webcl" + race + ".txt"
+    int WebRaceGroups = 0;    // "webclc" + race + ".txt"
+    int WebSeries = 0;        // "webpt.txt"
+    int WebSeriesGroups = 0;  // "webpct.txt"
+    int WebTwoHeats = 0;      // "web2m.txt" / "web2mc.txt"; cleared by the final's exit
 
     // -- end of areas
 

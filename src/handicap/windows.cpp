@@ -39,6 +39,9 @@
 // -- boat view
 #include "handicap/boats/form5.h"
 
+// -- web export chain
+#include "handicap/web/form23.h"
+
 // -- end of areas
 
 namespace ondara::handicap {
@@ -95,6 +98,9 @@ void HandicapApp::registerWindows() {
     // -- boat view
     windows_.add(QStringLiteral("Form5"), [this] { return new Form5(*this, false); });
     windows_.add(QStringLiteral("Form25"), [this] { return new Form5(*this, true); });
+
+    // -- web export chain
+    windows_.add(QStringLiteral("Form23"), [this] { return new Form23(*this); });
 
     // -- end of areas
 }

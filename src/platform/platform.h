@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace ondara::platform {
@@ -106,6 +107,10 @@ public:
                const QString& title = QString()) {
         return message({text, buttons, icon, defaultButton, title});
     }
+
+    // Told after every file-error box (ui::showFileError), so a run that
+    // chains several reports can stop at the failing one.
+    std::function<void()> fileErrorShown;
 };
 
 }  // namespace ondara::platform

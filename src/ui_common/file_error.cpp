@@ -8,6 +8,7 @@ void showFileError(platform::Platform& platform, const std::string& path, const 
     QString text = QStringLiteral("Errore sul file\n") + QFile::decodeName(path.c_str());
     if (!reason.empty()) text += QStringLiteral("\n") + QString::fromLocal8Bit(reason.c_str());
     platform.inform(text, platform::Icon::Critical);
+    if (platform.fileErrorShown) platform.fileErrorShown();
 }
 
 }  // namespace ondara::ui

@@ -1,5 +1,6 @@
 // The one message box of every program for a file-system error: it names
-// the file and, when known, the system's reason.
+// the file and, when known, the system's reason. Then it tells the
+// platform's fileErrorShown.
 #pragma once
 
 #include <string>

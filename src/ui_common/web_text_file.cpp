@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "ui_common/file_error.h"
+
 namespace ondara::ui {
 
 namespace {
@@ -73,11 +75,6 @@ bool WebTextFile::close() {
 
 bool WebTextFile::active() const { return static_cast<const TextFileDevice&>(device()).isOpen(); }
 
-void WebTextFile::fileError(const std::string& reason) {
-    // The same box as the archive's file errors.
-    QString text = QStringLiteral("Errore sul file\n") + QString::fromStdString(path_);
-    if (!reason.empty()) text += QStringLiteral("\n") + QString::fromLocal8Bit(reason.c_str());
-    platform_.inform(text, platform::Icon::Critical);
-}
+void WebTextFile::fileError(const std::string& reason) { showFileError(platform_, path_, reason); }
 
 }  // namespace ondara::ui

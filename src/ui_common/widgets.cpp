@@ -47,12 +47,24 @@ QLineEdit* lineEdit(QWidget* parent, const QString& name, int width) {
     return box;
 }
 
-QRadioButton* option(QWidget* parent, const QString& name, const QString& caption) {
-    auto* b = new QRadioButton(caption, parent);
+namespace {
+// A button of a column of choices, placed in its parent's layout.
+template <class B>
+B* choiceInColumn(QWidget* parent, const QString& name, const QString& caption) {
+    auto* b = new B(caption, parent);
     b->setObjectName(name);
     if (!parent->layout()) new QVBoxLayout(parent);
     parent->layout()->addWidget(b);
     return b;
+}
+}  // namespace
+
+QRadioButton* option(QWidget* parent, const QString& name, const QString& caption) {
+    return choiceInColumn<QRadioButton>(parent, name, caption);
+}
+
+QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption) {
+    return choiceInColumn<QCheckBox>(parent, name, caption);
 }
 
 QString elementName(const char* array, int index) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -61,6 +62,9 @@ QRadioButton* option(QWidget* parent, const QString& name, const QString& captio
     QObject::connect(b, &QRadioButton::clicked, receiver, slot);
     return b;
 }
+
+// A check box placed in its parent's layout, like an option.
+QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption);
 
 // The object name of element `index` of a control array: "Text11(3)".
 QString elementName(const char* array, int index);

@@ -25,6 +25,9 @@ QWidget* WindowRegistry::find(const QString& name) const {
 }
 
 QWidget* WindowRegistry::show(const QString& name) {
+    // A listener may close windows; a copy stays valid if it adds another.
+    const auto listeners = showListeners_;
+    for (const auto& l : listeners) l(name);
     QWidget* w = find(name);
     if (!w) {
         auto f = factories_.find(name);
@@ -46,6 +49,10 @@ QList<QWidget*> WindowRegistry::openWindows() const {
     for (auto it = open_.begin(); it != open_.end(); ++it)
         if (*it) out.append(*it);
     return out;
+}
+
+void WindowRegistry::addShowListener(std::function<void(const QString& name)> listener) {
+    showListeners_.push_back(std::move(listener));
 }
 
 void WindowRegistry::closeAll() {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 namespace ondara::ui {
 
@@ -44,9 +45,13 @@ public:
     }
     QList<QWidget*> openWindows() const;
     void closeAll();
+    // Called at the start of every show(name), before the window is found
+    // or made, so a chain of windows sees its step's window asked for.
+    void addShowListener(std::function<void(const QString& name)> listener);
 
 private:
     QHash<QString, Factory> factories_;
+    std::vector<std::function<void(const QString&)>> showListeners_;
     QHash<QString, QPointer<QWidget>> open_;
 };
 

@@ -5,8 +5,8 @@
 #include <QMenu>
 #include <QVBoxLayout>
 
-#include "handicap/series/report_run.h"
 #include "handicap/series/two_heats_final.h"
+#include "handicap/web/web_chain.h"
 #include "ui_common/file_error.h"
 #include "ui_common/widgets.h"
 
@@ -31,7 +31,9 @@ Form17::Form17(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form17"))
     resize(360, 200);
 }
 
-bool Form17::webMode() const { return app().state().WebTwoHeats == 1; }
+// As the web export chain's step the finals write their files; opened
+// from the main menu they print.
+void Form17::onShown() { web_ = app().webChain().isCurrentStep(objectName()); }
 
 std::string Form17::chooseHeat(int heat) {
     const SeriesTexts& t = app().profile().series;
@@ -85,12 +87,10 @@ void Form17::OK171_Click() {
     s.Heat1File.clear();
     s.Heat2File.clear();
     close();
-    if (s.WebTwoHeats == 1) {
+    // The chain goes on; its next window opens once this click is over.
+    if (web_) {
         s.WebTwoHeats = 0;
-        HandicapApp& a = app();
-        afterClick(a, [&a] {
-            if (a.state().FileWebSeguente) a.state().FileWebSeguente();
-        });
+        if (s.FileWebSeguente) s.FileWebSeguente();
     }
 }
 

@@ -19,10 +19,13 @@ public:
     void OK171_Click();
     void aiut17_Click();
 
+    // The mode, taken when shown.
+    void onShown() override;
     // True while the finals write their web files in place of printing.
-    bool webMode() const;
+    bool webMode() const { return web_; }
 
 private:
+    bool web_ = false;
     // cmd11 (ondadist cmd171) for heat 1, CMD172 for heat 2: the chosen
     // path, empty when the dialog was left without one.
     std::string chooseHeat(int heat);

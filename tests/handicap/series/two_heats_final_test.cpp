@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "handicap/series/series_fixtures.h"
+#include "handicap/web/web_chain.h"
 #include "support/report_checks.h"
 
 using namespace ondara;
@@ -52,6 +53,12 @@ struct FinalRun {
         EXPECT_TRUE(prog.start());
     }
     void open() { prog.click("Form1", "Label9"); }
+    // The window as the web export chain's step: its finals write files.
+    void openInChain() {
+        prog.state().WebTwoHeats = 1;
+        prog.app().webChain().fileWebSeguente();
+        HandicapProgram::runPending();
+    }
     // File > 1^ e 2^ Manche with the two answers (nullopt: left empty).
     void choose(std::optional<std::string> first, std::optional<std::string> second = std::nullopt,
                 bool asksSecond = true) {
@@ -261,8 +268,7 @@ TEST(TwoHeatsFinal, GoldenWebFilesOfBothBuilds) {
         const QByteArray heat1 = fileBytes(run.heat1), heat2 = fileBytes(run.heat2);
         int chained = 0;
         run.prog.state().FileWebSeguente = [&] { ++chained; };
-        run.prog.state().WebTwoHeats = 1;
-        run.open();
+        run.openInChain();
         run.choose(run.heat1, run.heat2);
         run.prog.click("Form17", "Command3D1");
         run.prog.click("Form17", "Command3D2");
@@ -289,8 +295,7 @@ TEST(TwoHeatsFinal, HighPointAndEqualTotals) {
     CurrentFolder here(cwd.path());
     // Heat 2's scoring decides: HighPoint puts F 20 first; A 12 and a new
     // boat with 12 share a place.
-    run.prog.state().WebTwoHeats = 1;
-    run.open();
+    run.openInChain();
     run.choose(run.heat1, run.heat2);
     // Heat 2 changes after the choice: each final reads it afresh.
     std::vector<BoatRec> h2 = heat2Boats(BoatCut::Cut6);
@@ -319,8 +324,7 @@ TEST(TwoHeatsFinal, TheWholeUnionAndHeatsWithoutEndMarker) {
     two.push_back(heatBoat("ITA", "0", "A", "", 0, 5, 0));
     run.inst.writeArchive(run.heat1, heatHeader("PRIMA", 1), one, BoatCut::Cut6, false);
     run.inst.writeArchive(run.heat2, heatHeader("SECONDA", 2), two);
-    run.prog.state().WebTwoHeats = 1;
-    run.open();
+    run.openInChain();
     run.choose(run.heat1, run.heat2);
     run.prog.click("Form17", "Command3D1");
     EXPECT_TRUE(run.prog.platform.messages.empty()) << run.prog.platform.lastMessage().toStdString();
@@ -438,7 +442,11 @@ TEST(TwoHeatsFinal, FailuresProduceNothingAndKeepThePaths) {
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         step.arrange();
-        s.WebTwoHeats = step.web ? 1 : 0;
+        // The mode is taken when the window is shown.
+        if (step.web)
+            run.openInChain();
+        else
+            run.open();
         run.prog.platform.clearMessages();
         run.prog.click("Form17", "Command3D1");
         HandicapProgram::runPending();
@@ -464,11 +472,12 @@ TEST(Form17, ExitClearsThePathsAndGoesOnWithTheChain) {
             ++chained;
             EXPECT_EQ(run.prog.state().WebTwoHeats, 0);
         };
-        run.prog.state().WebTwoHeats = web;
-        run.open();
+        if (web)
+            run.openInChain();
+        else
+            run.open();
         run.choose(run.heat1, run.heat2);
         run.prog.click("Form17", "OK171");
-        EXPECT_EQ(chained, 0);  // not under the click
         HandicapProgram::runPending();
         EXPECT_EQ(chained, web);
         EXPECT_EQ(run.prog.window("Form17"), nullptr);
@@ -478,22 +487,24 @@ TEST(Form17, ExitClearsThePathsAndGoesOnWithTheChain) {
         // No final was asked for: no file.
         EXPECT_FALSE(QFile::exists(cwd.path() + "/web2m.txt"));
     }
-    // Closed another way: the paths and the flag stay, the chain waits.
+    // Closed another way: the paths stay, the chain ends; opened again from
+    // the main menu the window prints.
+    QTemporaryDir cwd;
+    CurrentFolder here(cwd.path());
     FinalRun run;
     int chained = 0;
     run.prog.state().FileWebSeguente = [&] { ++chained; };
-    run.prog.state().WebTwoHeats = 1;
-    run.open();
+    run.openInChain();
     run.choose(run.heat1, run.heat2);
     run.prog.window("Form17")->close();
     HandicapProgram::runPending();
     EXPECT_EQ(chained, 0);
     EXPECT_EQ(run.prog.state().Heat1File, run.heat1);
-    EXPECT_EQ(run.prog.state().WebTwoHeats, 1);
+    EXPECT_EQ(run.prog.state().WebTwoHeats, 0);
     run.open();
-    run.prog.state().WebTwoHeats = 0;
     run.prog.click("Form17", "Command3D1");  // the kept paths still serve
     EXPECT_EQ(run.prog.platform.printerDevice.jobs.size(), 1u);
+    EXPECT_FALSE(QFile::exists(cwd.path() + "/web2m.txt"));
 }
 
 TEST(TwoHeatsFinal, EndToEndFromTheStandingsOfTwoArchives) {
@@ -525,7 +536,8 @@ TEST(TwoHeatsFinal, EndToEndFromTheStandingsOfTwoArchives) {
     EXPECT_TRUE(prog.platform.messages.empty()) << prog.platform.lastMessage().toStdString();
     EXPECT_EQ(prog.platform.printerDevice.jobs.size(), 4u);
     prog.state().WebTwoHeats = 1;
-    prog.click("Form1", "Label9");
+    prog.app().webChain().fileWebSeguente();
+    HandicapProgram::runPending();
     prog.platform.answerFile(QString::fromStdString(a1));
     prog.platform.answerFile(QString::fromStdString(a2));
     prog.click("Form17", "manche1");
