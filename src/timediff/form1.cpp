@@ -122,11 +122,6 @@ bool Form1::takeHypothesis() {
 
 void Form1::CALCOLA_Click() {
     TimeDiffState& s = app_.state();
-    if (s.ArchiveName.isEmpty() || !s.archive.isOpen()) {
-        app_.platform().inform(
-            QStringLiteral("IMPOSTARE CON LA FUNZIONE 'FILE' IL NOME DELL' ARCHIVIO SUL QUALE FARE I CALCOLI"));
-        return;
-    }
     if (!app_.readHeader()) return;
     if (!takeHypothesis()) return;
     if (!oneBoat_->isChecked() && !check3d2->isChecked()) {

@@ -36,11 +36,6 @@ void Form2::OK_Click() {
     }
     // The archive may have changed since the last CALCOLA: check it again,
     // and print the event name it holds now.
-    if (s.ArchiveName.isEmpty() || !s.archive.isOpen()) {
-        app_.platform().inform(
-            QStringLiteral("IMPOSTARE CON LA FUNZIONE 'FILE' IL NOME DELL' ARCHIVIO SUL QUALE FARE I CALCOLI"));
-        return;
-    }
     if (!app_.readHeader()) return;
     s.SailKey = makeBoatKey(ui::boxText(TXTNAZIONE), ui::boxText(TXTNVELA));
     s.OneBoat = 1;

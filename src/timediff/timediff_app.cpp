@@ -1,29 +1,28 @@
 #include "timediff/timediff_app.h"
 
+#include <QDir>
+
 #include "archive/text.h"
 #include "ui_common/file_error.h"
 
 namespace ondara::timediff {
 
 TimeDiffApp::TimeDiffApp(platform::Platform& platform, const TimeDiffProfile& profile)
-    : platform_(platform), profile_(profile), state_(profile.cut) {
+    : ui::ProgramBase(platform), profile_(profile), state_(profile.cut) {
     registerWindows();
 }
 
-TimeDiffApp::~TimeDiffApp() {
-    windows_.closeAll();
-    for (QWidget* w : windows_.openWindows()) delete w;
+// Form2's close handler writes OneBoat: the windows go while the state lives.
+TimeDiffApp::~TimeDiffApp() { deleteWindows(); }
+
+bool TimeDiffApp::start() {
+    windows_.show(QStringLiteral("Form1"));
+    return true;
 }
 
-void TimeDiffApp::start() { windows_.show(QStringLiteral("Form1")); }
+QString TimeDiffApp::pdfFolder() { return QDir::current().filePath(QStringLiteral("stampe")); }
 
-void TimeDiffApp::exit() {
-    if (exited_) return;
-    exited_ = true;
-    windows_.closeAll();
-    state_.archive.close();
-    emit exited();
-}
+void TimeDiffApp::aboutToExit() { state_.archive.close(); }
 
 bool TimeDiffApp::chooseArchive(const std::string& path, const QString& chosenName) {
     dropArchive();
@@ -42,6 +41,11 @@ void TimeDiffApp::dropArchive() {
 }
 
 bool TimeDiffApp::readHeader() {
+    if (state_.ArchiveName.isEmpty() || !state_.archive.isOpen()) {
+        platform_.inform(
+            QStringLiteral("IMPOSTARE CON LA FUNZIONE 'FILE' IL NOME DELL' ARCHIVIO SUL QUALE FARE I CALCOLI"));
+        return false;
+    }
     std::string raw;
     switch (state_.archive.readRecord(1, raw)) {
         case ReadStatus::Ok: break;

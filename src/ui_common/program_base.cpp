@@ -4,7 +4,9 @@
 
 namespace ondara::ui {
 
-ProgramBase::~ProgramBase() {
+ProgramBase::~ProgramBase() { deleteWindows(); }
+
+void ProgramBase::deleteWindows() {
     windows_.closeAll();
     for (QWidget* w : windows_.openWindows()) delete w;
 }
@@ -14,6 +16,7 @@ void ProgramBase::exit(int code) {
     exited_ = true;
     exitCode_ = code;
     windows_.closeAll();
+    aboutToExit();
     emit exited(code);
 }
 

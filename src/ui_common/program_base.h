@@ -1,7 +1,7 @@
 // The application object of a program whose windows live in one registry
 // and that ends with its main window Form1: exit, exit status and the start
-// routine's view of it. The scorers have their own; the updater and the
-// launcher derive from this.
+// routine's view of it. The scorers have their own; the updater, the
+// launcher and the time-difference calculators derive from this.
 #pragma once
 
 #include <QObject>
@@ -35,6 +35,12 @@ signals:
 
 protected:
     void setExitCode(int code) { exitCode_ = code; }
+    // Runs once at exit, after the windows closed and before exited().
+    virtual void aboutToExit() {}
+    // Closes and deletes the open windows. A program whose windows reach its
+    // own state in their close handlers calls it from its destructor, while
+    // that state is still there.
+    void deleteWindows();
     platform::Platform& platform_;
     WindowRegistry windows_;
 

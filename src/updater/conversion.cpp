@@ -16,19 +16,13 @@ namespace ondara::updater {
 
 namespace {
 
-std::string upperAscii(std::string s) {
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
-
 std::string systemError() { return std::strerror(errno); }
 
 }  // namespace
 
 std::optional<Kind> kindOf(const std::string& path) {
     if (path.size() < 3) return std::nullopt;
-    const std::string end = upperAscii(path.substr(path.size() - 3));
+    const std::string end = upperText(path.substr(path.size() - 3));
     if (end == "CHS") return Kind::TimeOnTime;
     if (end == "CHD") return Kind::TimeOnDistance;
     if (end == "RAC") return Kind::RealTime;
@@ -50,7 +44,7 @@ std::string extensionOf(Kind kind) {
 
 bool hasTargetExtension(const std::string& path, Kind kind) {
     const std::string ext = "." + extensionOf(kind);
-    return path.size() > ext.size() && upperAscii(path.substr(path.size() - ext.size())) == ext;
+    return path.size() > ext.size() && upperText(path.substr(path.size() - ext.size())) == ext;
 }
 
 bool sameFile(const std::string& a, const std::string& b) {

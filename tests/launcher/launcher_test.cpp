@@ -14,16 +14,7 @@ using namespace ondara::testing;
 
 namespace {
 
-class LauncherProgram : public ProgramDriver {
-public:
-    LauncherProgram() : app_(std::make_unique<launcher::LauncherApp>(platform)) {}
-    bool start() { return app_->start(); }
-    ui::WindowRegistry& registry() const override { return app_->windows(); }
-    launcher::LauncherApp& app() { return *app_; }
-
-private:
-    std::unique_ptr<launcher::LauncherApp> app_;
-};
+using LauncherProgram = AppDriver<launcher::LauncherApp>;
 
 void makeProgram(const std::string& path) {
     QFile f(QString::fromStdString(path));

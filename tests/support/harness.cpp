@@ -114,18 +114,6 @@ QByteArray fileBytes(const std::string& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// ---- HandicapProgram -------------------------------------------------------
-
-HandicapProgram::HandicapProgram(TempInstall& install, const handicap::Profile& profile)
-    : install_(install), app_(std::make_unique<handicap::HandicapApp>(platform, profile)) {}
-
-HandicapProgram::~HandicapProgram() {
-    app_.reset();
-    settle();
-}
-
-bool HandicapProgram::start() { return app_->start(); }
-
 // ---- ProgramDriver ---------------------------------------------------------
 
 QWidget* ProgramDriver::window(const QString& name) const { return registry().find(name); }

@@ -110,21 +110,37 @@ public:
     ScriptedPlatform platform;
 };
 
-// Runs a handicap scorer in-process against a TempInstall.
-class HandicapProgram : public ProgramDriver {
+// The driver of a program whose application object App is made with the
+// driver's platform (and args): its registry, app(), state(), start(). The
+// object goes first at the end, then what its closed windows left behind.
+template <class App>
+class AppDriver : public ProgramDriver {
 public:
-    explicit HandicapProgram(TempInstall& install,
-                             const handicap::Profile& profile = handicap::Profile::timeOnTime());
-    ~HandicapProgram() override;
+    template <class... Args>
+    explicit AppDriver(Args&&... args) : app_(std::make_unique<App>(platform, std::forward<Args>(args)...)) {}
+    ~AppDriver() override {
+        app_.reset();
+        settle();
+    }
 
-    bool start();
-    handicap::HandicapApp& app() { return *app_; }
-    handicap::HandicapState& state() { return app_->state(); }
+    bool start() { return app_->start(); }
+    App& app() { return *app_; }
+    auto& state() { return app_->state(); }
     ui::WindowRegistry& registry() const override { return app_->windows(); }
 
 private:
+    std::unique_ptr<App> app_;
+};
+
+// Runs a handicap scorer in-process against a TempInstall.
+class HandicapProgram : public AppDriver<handicap::HandicapApp> {
+public:
+    explicit HandicapProgram(TempInstall& install,
+                             const handicap::Profile& profile = handicap::Profile::timeOnTime())
+        : AppDriver(profile), install_(install) {}
+
+private:
     TempInstall& install_;
-    std::unique_ptr<handicap::HandicapApp> app_;
 };
 
 }  // namespace ondara::testing

@@ -6,15 +6,8 @@
 namespace ondara::testing {
 
 TimeDiffProgram::TimeDiffProgram(const std::string& folder, const timediff::TimeDiffProfile& profile)
-    : oldFolder_(QDir::currentPath()) {
-    EXPECT_TRUE(QDir::setCurrent(QFile::decodeName(folder.c_str()))) << folder;
-    app_ = std::make_unique<timediff::TimeDiffApp>(platform, profile);
-}
-
-TimeDiffProgram::~TimeDiffProgram() {
-    app_.reset();
-    settle();
-    QDir::setCurrent(oldFolder_);
+    : CurrentFolder(QFile::decodeName(folder.c_str())), AppDriver(profile) {
+    EXPECT_TRUE(QDir::current() == QDir(QFile::decodeName(folder.c_str()))) << folder;
 }
 
 void TimeDiffProgram::chooseArchive(const std::string& path) {

@@ -11,31 +11,23 @@
 //   prog.click("Form1", "CALCOLA");
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "support/harness.h"
+#include "support/report_checks.h"
 #include "timediff/timediff_app.h"
 
 namespace ondara::testing {
 
-class TimeDiffProgram : public ProgramDriver {
+// The folder is made current before the calculator is made and given back
+// after it is gone.
+class TimeDiffProgram : private CurrentFolder, public AppDriver<timediff::TimeDiffApp> {
 public:
     explicit TimeDiffProgram(const std::string& folder,
                              const timediff::TimeDiffProfile& profile = timediff::TimeDiffProfile::timeOnTime());
-    ~TimeDiffProgram() override;
-
-    void start() { app_->start(); }
-    timediff::TimeDiffApp& app() { return *app_; }
-    timediff::TimeDiffState& state() { return app_->state(); }
-    ui::WindowRegistry& registry() const override { return app_->windows(); }
 
     // File, with the open dialog answered by path.
     void chooseArchive(const std::string& path);
-
-private:
-    QString oldFolder_;
-    std::unique_ptr<timediff::TimeDiffApp> app_;
 };
 
 }  // namespace ondara::testing

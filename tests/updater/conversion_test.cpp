@@ -157,12 +157,7 @@ TEST(UpdaterConversion, MissingMarkerWithRoomOrWithout) {
     Folder f;
     for (int live : {198, 199}) {
         SCOPED_TRACE(live);
-        std::vector<std::string> recs{handicapHeader52()};
-        for (int i = 0; i < 199; ++i) {
-            std::string b = handicapBoat52("ITA", "S" + std::to_string(1000 + i) + " ", "BARCA", i);
-            recs.push_back(i < live ? b : withSail(b, "CANC  "));
-        }
-        writeBytes(f.path("M.CHS"), joinRecords(recs));
+        writeBytes(f.path("M.CHS"), sourceWithoutMarker(live));
         Plan plan = planConversion(f.path("M.CHS"), Kind::TimeOnTime);
         if (live == 199) {
             EXPECT_EQ(plan.status, Plan::Status::TooManyBoats);

@@ -270,13 +270,8 @@ TEST_F(UpdaterWindow, NoMarkerWith198And199LiveBoats) {
     for (int live : {198, 199}) {
         SCOPED_TRACE(live);
         prog.platform.clearMessages();
-        std::vector<std::string> recs{handicapHeader52()};
-        for (int i = 0; i < 199; ++i) {
-            std::string b = handicapBoat52("ITA", "S" + std::to_string(1000 + i) + " ", "BARCA", i);
-            recs.push_back(i < live ? b : withSail(b, "CANC  "));
-        }
         const std::string src = path("PIENO.CHS");
-        const std::string bytes = joinRecords(recs);
+        const std::string bytes = sourceWithoutMarker(live);
         writeBytes(src, bytes);
         const std::string target = path("N" + std::to_string(live) + ".CHS");
         convert(src, target);

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "support/harness.h"
+
 namespace ondara::testing {
 
 inline void putBytes(std::string& rec, std::size_t off, const std::string& bytes) { rec.replace(off, bytes.size(), bytes); }
@@ -138,18 +140,25 @@ inline std::string joinRecords(const std::vector<std::string>& recs) {
     return out;
 }
 
+// A time-on-time source of records 2 to 200 without an end marker: the
+// first `live` boats live, the rest deleted.
+inline std::string sourceWithoutMarker(int live) {
+    std::vector<std::string> recs{handicapHeader52()};
+    for (int i = 0; i < 199; ++i) {
+        std::string b = handicapBoat52("ITA", "S" + std::to_string(1000 + i) + " ", "BARCA", i);
+        recs.push_back(i < live ? b : withSail(b, "CANC  "));
+    }
+    return joinRecords(recs);
+}
+
 inline void writeBytes(const std::string& path, const std::string& bytes) {
     QFile f(QString::fromStdString(path));
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
     f.write(bytes.data(), static_cast<qint64>(bytes.size()));
 }
 
-inline std::string readBytes(const std::string& path) {
-    QFile f(QString::fromStdString(path));
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    QByteArray b = f.readAll();
-    return std::string(b.constData(), static_cast<std::size_t>(b.size()));
-}
+// A file's bytes as a string; empty when it cannot be read.
+inline std::string readBytes(const std::string& path) { return fileBytes(path).toStdString(); }
 
 // The names in a folder, hidden ones included.
 inline QStringList folderEntries(const std::string& folder) {

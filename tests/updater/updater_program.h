@@ -2,19 +2,17 @@
 // boxes answered by the scripted platform.
 #pragma once
 
-#include <memory>
+#include <string>
 
 #include "support/harness.h"
 #include "updater/updater_app.h"
 
 namespace ondara::testing {
 
-class UpdaterProgram : public ProgramDriver {
+// Started at once: the updater's start cannot fail.
+class UpdaterProgram : public AppDriver<updater::UpdaterApp> {
 public:
-    UpdaterProgram() : app_(std::make_unique<updater::UpdaterApp>(platform)) { app_->start(); }
-    ui::WindowRegistry& registry() const override { return app_->windows(); }
-    updater::UpdaterApp& app() { return *app_; }
-    updater::UpdaterState& state() { return app_->state(); }
+    UpdaterProgram() { start(); }
 
     // FILE with both dialogs answered.
     void choose(const std::string& source, const std::string& target) {
@@ -22,9 +20,6 @@ public:
         platform.answerFile(QString::fromStdString(target));
         click("Form1", "FILE");
     }
-
-private:
-    std::unique_ptr<updater::UpdaterApp> app_;
 };
 
 }  // namespace ondara::testing
