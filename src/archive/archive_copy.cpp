@@ -4,7 +4,7 @@
 
 namespace ondara {
 
-CopyResult copyArchiveCompacting(const RecordFile& source, const std::string& targetPath, BoatCut cut,
+CopyResult copyArchiveCompacting(const RecordFile& source, const std::string& targetPath, const ArchiveKind& kind,
                                  std::string* errorText) {
     auto fail = [&](CopyResult r, const std::string& why) {
         if (errorText) *errorText = why;
@@ -14,40 +14,43 @@ CopyResult copyArchiveCompacting(const RecordFile& source, const std::string& ta
     if (source.isSameFileAs(targetPath)) return fail(CopyResult::SameFile, {});
 
     RecordFile target;
-    if (!target.open(targetPath, RecordLength)) return fail(CopyResult::OpenFailed, target.lastError());
-
     std::string header;
     switch (source.readRecord(1, header)) {
         case ReadStatus::Ok: break;
-        case ReadStatus::Short: return CopyResult::EmptySource;
+        case ReadStatus::Short:
+            // The chosen file is created all the same, as the dialog promised.
+            if (!target.open(targetPath, kind.recordLength)) return fail(CopyResult::OpenFailed, target.lastError());
+            return CopyResult::EmptySource;
         case ReadStatus::Error: return fail(CopyResult::ReadFailed, source.lastError());
     }
-    if (!target.write(1, header)) return fail(CopyResult::WriteFailed, target.lastError());
 
-    BoatScan scan = scanBoats(source, cut);
+    const RecordScan scan = scanRecords(source, kind);
     if (scan.failed()) return fail(CopyResult::ReadFailed, scan.error);
+    std::vector<const RawRecord*> live;
+    for (const RawRecord& r : scan.records)
+        if (!ArchiveKind::isDeleted(r.raw)) live.push_back(&r);
+    // Boats from record 2, the marker right after them, within record 200.
+    if (2 + static_cast<int>(live.size()) > MaxRecordNo) return CopyResult::TooManyBoats;
+
+    if (!target.open(targetPath, kind.recordLength)) return fail(CopyResult::OpenFailed, target.lastError());
+    if (!target.write(1, header)) return fail(CopyResult::WriteFailed, target.lastError());
     int k = 2;
-    const BoatRec* last = nullptr;
-    for (const auto& b : scan.records) {
-        if (b.rec.isDeleted()) continue;
-        if (!target.write(k, b.rec.raw)) return fail(CopyResult::WriteFailed, target.lastError());
-        last = &b.rec;
+    for (const RawRecord* r : live) {
+        if (!target.write(k, r->raw)) return fail(CopyResult::WriteFailed, target.lastError());
         ++k;
     }
 
     // Always close the copy with a real marker, even when the source has
     // none: the last boat copied so marked, or a blank record.
-    std::string markerRaw;
-    if (scan.hasMarker()) {
-        markerRaw = scan.endMarker.raw;
-    } else {
-        BoatRec marker = last ? *last : BoatRec(cut);
-        marker.sailNumber = EndMarkerSail;
-        marker.rating = "999";
-        markerRaw = marker.encode(cut);
-    }
+    const std::string markerRaw =
+        scan.hasMarker() ? scan.endMarker : kind.markerAfter(live.empty() ? kind.blankBoat() : live.back()->raw);
     if (!target.write(k, markerRaw)) return fail(CopyResult::WriteFailed, target.lastError());
     return CopyResult::Ok;
+}
+
+CopyResult copyArchiveCompacting(const RecordFile& source, const std::string& targetPath, BoatCut cut,
+                                 std::string* errorText) {
+    return copyArchiveCompacting(source, targetPath, ArchiveKind::handicap(cut), errorText);
 }
 
 }  // namespace ondara

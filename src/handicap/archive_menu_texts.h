@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "ui_common/archive_menu.h"
+
 namespace ondara::handicap {
 
 enum class Build;
@@ -36,17 +38,13 @@ struct ArchiveMenuTexts {
 
     QString sortBanner;  // Form16
 
-    QString resetTitle = QStringLiteral("AZZERA DATI");
-    QString resetQuestion = QStringLiteral(
-        "Con questa funzione si azzerano tutti i dati delle regate ma non del' archivio barche, SEI SICURO ?");
+    QString resetTitle = ui::resetTitle();
+    QString resetQuestion = ui::resetQuestion();
 
     // Asked before the event data of an archive that already holds them
     // are entered anew.
-    QString createTitle = QStringLiteral("CREA  ARCHIVIO");
-    QString createQuestion = QStringLiteral(
-        "L' archivio contiene gia' i dati di una manifestazione.\n"
-        "Creandolo di nuovo si sovrascrivono i dati della manifestazione e le barche gia' registrate.\n"
-        "Vuoi continuare ?");
+    QString createTitle = ui::createTitle();
+    QString createQuestion = ui::createQuestion();
 
     std::string helpFile;  // "&Aiuto" of the menu
 

@@ -1,69 +1,9 @@
 #include "handicap/archive_sorts.h"
 
-#include <cstring>
-
 #include "archive/boat_scan.h"
 #include "archive/text.h"
 
 namespace ondara::handicap {
-
-namespace {
-
-ArchiveWork readFailure(const BoatScan& scan) {
-    ArchiveWork work;
-    work.ok = false;
-    work.failedRecord = 2 + static_cast<int>(scan.records.size());
-    work.error = scan.error;
-    return work;
-}
-
-// Nation and sail number as stored, compared by unsigned byte.
-int compareStoredKeys(const std::string& a, const std::string& b) {
-    return std::memcmp(a.data(), b.data(), 9);
-}
-
-ArchiveWork sortRecords(RecordFile& file, BoatCut cut,
-                        const std::function<bool(const std::string&, const std::string&)>& exchange) {
-    ArchiveWork work;
-    const BoatScan scan = scanBoats(file, cut);
-    // A boat list that could not be read whole is not reordered.
-    if (scan.failed()) return readFailure(scan);
-    std::vector<std::string> records;
-    records.reserve(scan.records.size());
-    for (const auto& b : scan.records) records.push_back(b.rec.raw);
-    work.records = static_cast<int>(records.size());
-
-    std::vector<std::string> sorted = records;
-    exchangeSort(sorted, exchange);
-
-    for (std::size_t k = 0; k < sorted.size(); ++k) {
-        if (sorted[k] == records[k]) continue;
-        const int n = scan.records[k].recNo;
-        if (!file.write(n, sorted[k])) {
-            work.ok = false;
-            work.failedRecord = n;
-            work.error = file.lastError();
-            // Half a sort would hold one boat twice and lose another: put
-            // back what was already moved.
-            for (std::size_t j = 0; j < k; ++j)
-                if (sorted[j] != records[j] && file.write(scan.records[j].recNo, records[j])) --work.written;
-            return work;
-        }
-        ++work.written;
-    }
-    return work;
-}
-
-}  // namespace
-
-void exchangeSort(std::vector<std::string>& records,
-                  const std::function<bool(const std::string&, const std::string&)>& exchange) {
-    for (std::size_t i = 1; i < records.size(); ++i)
-        for (std::size_t j = 0; j < i; ++j)
-            if (exchange(records[i], records[j])) std::swap(records[i], records[j]);
-}
-
-bool keyExchange(const std::string& atI, const std::string& atJ) { return compareStoredKeys(atI, atJ) <= 0; }
 
 bool ratingExchange(const std::string& atI, const std::string& atJ, BoatCut cut) {
     const BoatLayout& L = boatLayout(cut);
@@ -72,10 +12,11 @@ bool ratingExchange(const std::string& atI, const std::string& atJ, BoatCut cut)
     return ri > rj;
 }
 
-ArchiveWork sortByKey(RecordFile& file, BoatCut cut) { return sortRecords(file, cut, keyExchange); }
+ArchiveWork sortByKey(RecordFile& file, BoatCut cut) { return sortRecordsByKey(file, ArchiveKind::handicap(cut)); }
 
 ArchiveWork sortByRating(RecordFile& file, BoatCut cut) {
-    return sortRecords(file, cut, [cut](const std::string& a, const std::string& b) { return ratingExchange(a, b, cut); });
+    return sortRecordsOnDisk(file, ArchiveKind::handicap(cut),
+                             [cut](const std::string& a, const std::string& b) { return ratingExchange(a, b, cut); });
 }
 
 void clearRaceData(EventHeader& h) {
@@ -98,29 +39,26 @@ void clearRaceData(BoatRec& b) {
 }
 
 ArchiveWork resetRaceData(RecordFile& file, BoatCut cut, EventHeader& header) {
-    ArchiveWork work;
-    auto fail = [&](int n) {
-        work.ok = false;
-        work.failedRecord = n;
-        work.error = file.lastError();
-        return work;
-    };
     // The boats are found before anything is written.
-    const BoatScan scan = scanBoats(file, cut);
+    const RecordScan scan = scanRecords(file, ArchiveKind::handicap(cut));
     if (scan.failed()) return readFailure(scan);
-    work.records = static_cast<int>(scan.records.size());
 
     clearRaceData(header);
     header.raw = header.encode();
-    if (!file.write(1, header.raw)) return fail(1);
-    ++work.written;
-
-    for (const auto& b : scan.records) {
-        BoatRec rec = b.rec;
-        clearRaceData(rec);
-        if (!file.write(b.recNo, rec.encode(cut))) return fail(b.recNo);
-        ++work.written;
+    if (!file.write(1, header.raw)) {
+        ArchiveWork work;
+        work.ok = false;
+        work.failedRecord = 1;
+        work.error = file.lastError();
+        work.records = static_cast<int>(scan.records.size());
+        return work;
     }
+    ArchiveWork work = rewriteRecords(file, scan, [cut](const std::string& raw) {
+        BoatRec rec = BoatRec::decode(raw, cut);
+        clearRaceData(rec);
+        return rec.encode(cut);
+    });
+    ++work.written;
     return work;
 }
 

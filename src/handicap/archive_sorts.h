@@ -13,27 +13,24 @@
 #include <string>
 #include <vector>
 
+#include "archive/archive_work.h"
 #include "archive/record_file.h"
 #include "archive/records.h"
 
 namespace ondara::handicap {
 
-struct ArchiveWork {
-    bool ok = true;
-    int failedRecord = 0;   // the record whose read or write failed
-    std::string error;      // the system's reason
-    int records = 0;        // records worked on (boats, deleted ones included)
-    int written = 0;        // records written
-};
+using ArchiveWork = ondara::ArchiveWork;
 
 // The exchange procedure: for i from the second record on, for every j
 // before it, records i and j change places when exchange(record i,
 // record j) holds, record i being the one that now stands there.
-void exchangeSort(std::vector<std::string>& records,
-                  const std::function<bool(const std::string& atI, const std::string& atJ)>& exchange);
+inline void exchangeSort(std::vector<std::string>& records,
+                         const std::function<bool(const std::string& atI, const std::string& atJ)>& exchange) {
+    exchangeSortRecords(records, exchange);
+}
 
 // BoatKey order by byte: equal keys are exchanged too.
-bool keyExchange(const std::string& atI, const std::string& atJ);
+using ondara::keyExchange;
 // Descending rating by numeric value: equal values stay.
 bool ratingExchange(const std::string& atI, const std::string& atJ, BoatCut cut);
 

@@ -4,49 +4,30 @@
 
 namespace ondara::handicap {
 
-BoatEntry::BoatEntry(HandicapState& state, BoatCut cut, double ratingMin, double ratingMax)
-    : state_(state), cut_(cut), ratingMin_(ratingMin), ratingMax_(ratingMax) {}
-
-void BoatEntry::beginCreate() {
-    mode_ = Mode::Create;
-    writePos_ = 2;
-    stored_ = 0;
-    anchored_ = false;
-    state_.SailKeys.fill(padText("", 9));
-    state_.KeyCount = 0;
-    state_.RecPos = writePos_;
-}
-
-EntryResult BoatEntry::beginAdd() {
-    mode_ = Mode::Add;
-    stored_ = 0;
-    anchored_ = true;
-    state_.SailKeys.fill(padText("", 9));
-    state_.KeyCount = 0;
-    return locate();
-}
-
-void BoatEntry::loadKeys(const BoatScan& scan) {
-    state_.SailKeys.fill(padText("", 9));
-    int k = 0;
-    for (const ScannedBoat& b : scan.records) state_.SailKeys[++k] = b.rec.key();
-    state_.KeyCount = k;
-}
-
-EntryResult BoatEntry::locate() {
-    if (!anchored_) return EntryResult::Ok;
-    BoatScan scan = scanBoats(state_.archive, cut_);
-    if (!scan.hasMarker()) {
-        state_.KeyCount = 0;
-        return EntryResult::NoEndMarker;
+namespace {
+EntryResult fromAppend(AppendResult r) {
+    switch (r) {
+        case AppendResult::Ok: return EntryResult::Ok;
+        case AppendResult::ArchiveFull: return EntryResult::ArchiveFull;
+        case AppendResult::DuplicateKey: return EntryResult::DuplicateKey;
+        case AppendResult::WriteFailed: return EntryResult::WriteFailed;
+        case AppendResult::NoEndMarker:
+        case AppendResult::ReadFailed: break;
     }
-    writePos_ = scan.endMarkerRecNo;
-    state_.RecPos = writePos_;
-    loadKeys(scan);
-    // The new marker goes to writePos_ + 1, which must not pass record 200.
-    if (writePos_ >= MaxRecordNo) return EntryResult::ArchiveFull;
-    return EntryResult::Ok;
+    return EntryResult::NoEndMarker;
 }
+}  // namespace
+
+BoatEntry::BoatEntry(HandicapState& state, BoatCut cut, double ratingMin, double ratingMax)
+    : state_(state),
+      cut_(cut),
+      ratingMin_(ratingMin),
+      ratingMax_(ratingMax),
+      appender_(state.archive, ArchiveKind::handicap(cut), state.SailKeys, state.KeyCount, state.RecPos) {}
+
+void BoatEntry::beginCreate() { appender_.beginCreate(); }
+
+EntryResult BoatEntry::beginAdd() { return fromAppend(appender_.beginAdd()); }
 
 EntryResult BoatEntry::check(const BoatInput& in) const {
     if (trim(in.sailNumber).empty()) return EntryResult::MissingSail;
@@ -79,86 +60,36 @@ BoatRec BoatEntry::markerAfter(const BoatRec& rec) {
     return m;
 }
 
-EntryResult BoatEntry::store(const BoatInput& in) {
-    if (EntryResult r = check(in); r != EntryResult::Ok) return r;
-    if (EntryResult r = locate(); r != EntryResult::Ok) return r;
-    const std::string key = makeBoatKey(in.nation, in.sailNumber);
-    for (int k = 1; k <= state_.KeyCount; ++k)
-        if (state_.SailKeys[k] == key) return EntryResult::DuplicateKey;
-
-    const BoatRec rec = buildRecord(in, cut_);
-    // The new marker first: should the boat's write fail, the old marker
-    // still closes the list.
-    if (!state_.archive.write(writePos_ + 1, markerAfter(rec).encode(cut_))) return EntryResult::WriteFailed;
-    if (!state_.archive.write(writePos_, rec.encode(cut_))) return EntryResult::WriteFailed;
-
-    state_.SailKeys[++state_.KeyCount] = key;
-    state_.BoatBuffer = rec;
-    ++writePos_;
-    ++stored_;
-    anchored_ = true;
-    state_.RecPos = writePos_;
-    return EntryResult::Ok;
+void BoatEntry::takeLastWritten() {
+    if (!appender_.lastWritten().empty()) state_.BoatBuffer = BoatRec::decode(appender_.lastWritten(), cut_);
 }
 
-bool BoatEntry::writeFirstMarker(int recNo) {
-    // A file without its event data gets no boat records.
-    std::string header;
-    if (!state_.archive.read(1, header)) return true;
-    BoatRec marker = markerAfter(BoatRec(cut_));
-    if (!state_.archive.write(recNo, marker.encode(cut_))) return false;
-    state_.BoatBuffer = marker;
-    writePos_ = recNo;
-    anchored_ = true;
-    return true;
+EntryResult BoatEntry::store(const BoatInput& in) {
+    if (EntryResult r = check(in); r != EntryResult::Ok) return r;
+    const BoatRec rec = buildRecord(in, cut_);
+    const EntryResult r = fromAppend(appender_.store(makeBoatKey(in.nation, in.sailNumber), rec.encode(cut_)));
+    if (r == EntryResult::Ok) state_.BoatBuffer = rec;
+    return r;
 }
 
 EntryResult BoatEntry::finish() {
-    EntryResult r = EntryResult::Ok;
-    if (mode_ == Mode::Create && !anchored_) {
-        if (!writeFirstMarker()) return EntryResult::WriteFailed;
-    } else if (findEndMarker(state_.archive, cut_) == 0) {
-        // Every store leaves its marker behind it; an archive without one
-        // was replaced or damaged meanwhile and is left as it is.
-        r = EntryResult::NoEndMarker;
-    }
-    state_.RecPos = 2;
-    state_.KeyCount = 0;
+    const EntryResult r = fromAppend(appender_.finish());
+    takeLastWritten();
     return r;
 }
 
 bool BoatEntry::leave() {
-    bool ok = true;
-    if (mode_ == Mode::Create && !anchored_) {
-        // Only a list known to have no marker gets one, right after the
-        // records it holds, so that no stored boat is hidden; after a read
-        // error nothing is written.
-        BoatScan scan = scanBoats(state_.archive, cut_);
-        if (scan.failed())
-            ok = false;
-        else if (!scan.hasMarker() && scan.records.size() < MaxRecordNo - 1)
-            ok = writeFirstMarker(2 + static_cast<int>(scan.records.size()));
-    }
-    state_.RecPos = 2;
-    state_.KeyCount = 0;
+    const bool ok = appender_.leave();
+    takeLastWritten();
     return ok;
 }
 
 DeleteResult deleteBoat(RecordFile& file, BoatCut cut, const std::string& nation, const std::string& sail,
                         BoatRec* deleted) {
-    BoatScan scan = scanBoats(file, cut);
-    if (scan.failed()) return DeleteResult::ReadFailed;
-    if (!scan.hasMarker()) return DeleteResult::NoEndMarker;
-    const std::string key = makeBoatKey(nation, sail);
-    for (const ScannedBoat& b : scan.records) {
-        if (b.rec.isDeleted() || b.rec.key() != key) continue;
-        BoatRec rec = b.rec;
-        rec.sailNumber = DeletedMarkerSail;
-        if (!file.write(b.recNo, rec.encode(cut))) return DeleteResult::WriteFailed;
-        if (deleted) *deleted = rec;
-        return DeleteResult::Deleted;
-    }
-    return DeleteResult::NotFound;
+    std::string raw;
+    const DeleteResult r = ondara::deleteBoat(file, ArchiveKind::handicap(cut), nation, sail, &raw);
+    if (r == DeleteResult::Deleted && deleted) *deleted = BoatRec::decode(raw, cut);
+    return r;
 }
 
 }  // namespace ondara::handicap

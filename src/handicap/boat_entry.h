@@ -1,14 +1,14 @@
 // The store logic of the boat entry (Form3) and the deletion window (Form4),
 // apart from the widgets.
 //
-// The entry keeps its own write position: another window may set the
-// program-wide RecPos, sort the archive or open another one while Form3 is
-// open, so before each store the EndMarker is found again by the bounded
-// scan and the key table is reloaded from the records before it.
+// The write position and the key table are the shared BoatAppender's; this
+// adds the handicap record and the checks of its boxes.
 #pragma once
 
 #include <string>
 
+#include "archive/archive_work.h"
+#include "archive/boat_append.h"
 #include "archive/boat_scan.h"
 #include "archive/records.h"
 #include "handicap/state.h"
@@ -56,11 +56,11 @@ public:
     // stored boat is hidden. False when that write failed.
     bool leave();
     // Another archive has been opened: the next store finds its marker.
-    void archiveReplaced() { anchored_ = true; }
+    void archiveReplaced() { appender_.archiveReplaced(); }
 
-    Mode mode() const { return mode_; }
-    int writePos() const { return writePos_; }
-    int storedCount() const { return stored_; }
+    Mode mode() const { return appender_.mode() == BoatAppender::Mode::Create ? Mode::Create : Mode::Add; }
+    int writePos() const { return appender_.writePos(); }
+    int storedCount() const { return appender_.storedCount(); }
 
     // The record of a new boat: a blank record of the cut (blank spareText,
     // zeros where no field lies) with the typed fields.
@@ -70,24 +70,19 @@ public:
     EntryResult check(const BoatInput& in) const;
 
 private:
-    EntryResult locate();
-    void loadKeys(const BoatScan& scan);
-    bool writeFirstMarker(int recNo = 2);
+    // The buffer follows the last record the entry wrote.
+    void takeLastWritten();
 
     HandicapState& state_;
     BoatCut cut_;
     double ratingMin_, ratingMax_;
-    Mode mode_ = Mode::Create;
-    int writePos_ = 2;
-    int stored_ = 0;
-    // True once the write position stands on an EndMarker of the archive.
-    bool anchored_ = false;
+    BoatAppender appender_;
 };
 
-enum class DeleteResult { Deleted, NotFound, NoEndMarker, ReadFailed, WriteFailed };
+using DeleteResult = ondara::DeleteResult;
 
 // Marks the live boat with the key of nation and sail as deleted: only its
-// sail number becomes the DeletedMarker. The search is the bounded scan.
+// sail number becomes the DeletedMarker (ondara::deleteBoat).
 DeleteResult deleteBoat(RecordFile& file, BoatCut cut, const std::string& nation, const std::string& sail,
                         BoatRec* deleted = nullptr);
 

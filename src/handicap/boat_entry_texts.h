@@ -5,6 +5,8 @@
 #include <QString>
 #include <string>
 
+#include "ui_common/archive_menu.h"
+
 namespace ondara::handicap {
 
 enum class Build;
@@ -22,8 +24,7 @@ struct BoatEntryTexts {
     bool escPressesForm4Exit = true;
 
     // Refusals that keep the archive inside its bounds (same in both builds).
-    QString archiveFull = QStringLiteral(
-        "ARCHIVIO PIENO: un archivio contiene al massimo 198 barche, non si possono aggiungere altre barche.");
+    QString archiveFull = ui::archiveFullMessage();
     QString noEndMarker = QStringLiteral(
         "ARCHIVIO DANNEGGIATO: manca il record di fine archivio (FINEFI) entro il record 200. Nessun dato e' stato "
         "scritto.");

@@ -5,8 +5,9 @@
 #include <QGroupBox>
 #include <QVBoxLayout>
 
-#include "archive/archive_copy.h"
 #include "platform/cp1252.h"
+#include "ui_common/file_menu.h"
+#include "ui_common/main_menu.h"
 #include "ui_common/print_font.h"
 #include "ui_common/widgets.h"
 
@@ -15,8 +16,17 @@ namespace ondara::handicap {
 namespace {
 const QString kEmpty = QStringLiteral("L' archivio barche e' vuoto");
 
-// A path from a dialog as the file system's bytes.
-std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+ui::FileMenuTexts fileMenuTexts(const Profile& p) {
+    ui::FileMenuTexts t;
+    t.filter = p.archiveFilter;
+    t.extension = p.extension;
+    t.openTitle = p.mainMenu.openTitle;
+    t.openKeepsDialogTitle = p.mainMenu.openKeepsDialogTitle;
+    t.newTitle = p.mainMenu.newTitle;
+    t.newProposal = p.newProposal;
+    t.copyTitle = p.copyTitle;
+    return t;
+}
 }  // namespace
 
 Form1::Form1(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form1")) {
@@ -36,37 +46,6 @@ Form1::Form1(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form1")) {
     ui::menuAction(bar, QStringLiteral("INFO"), QStringLiteral("&Informazioni"), this, &Form1::INFO_Click);
     ui::menuAction(bar, QStringLiteral("guida"), QStringLiteral("&Guida generale"), this, &Form1::guida_Click);
 
-    auto* outer = new QVBoxLayout(this);
-    outer->setMenuBar(bar);
-    auto* frame = new QGroupBox(t.frameTitle, this);
-    frame->setObjectName(QStringLiteral("Frame1"));
-    outer->addWidget(frame);
-
-    // The background picture lies under the labels and clears the hover.
-    auto* image = new QWidget(frame);
-    image->setObjectName(QStringLiteral("Image1"));
-    image->setAutoFillBackground(true);
-    QPalette pal = image->palette();
-    pal.setColor(QPalette::Window, QColor(0xD8, 0xE8, 0xF4));
-    image->setPalette(pal);
-    auto* frameLayout = new QVBoxLayout(frame);
-    frameLayout->addWidget(image);
-    auto* col = new QVBoxLayout(image);
-
-    QLabel* title = ui::label(image, QStringLiteral("Label10"), t.frameTitle);
-    QFont tf = title->font();
-    tf.setBold(true);
-    tf.setPointSize(tf.pointSize() + 4);
-    title->setFont(tf);
-    title->setAlignment(Qt::AlignCenter);
-    col->addWidget(title);
-
-    label13_ = ui::label(image, QStringLiteral("Label13"), t.label13Start);
-    label13_->setAlignment(Qt::AlignCenter);
-    col->addWidget(label13_);
-
-    hover_ = new ui::HoverGroup(this);
-    hover_->addBackground(image);
     static const char* names[] = {"Label1", "Label2", "Label3", "Label4", "Label5",
                                   "Label6", "Label7", "Label8", "Label9", "Label14"};
     using Handler = void (Form1::*)();
@@ -74,15 +53,12 @@ Form1::Form1(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form1")) {
                                        &Form1::Label4_Click, &Form1::Label5_Click, &Form1::Label6_Click,
                                        &Form1::Label7_Click, &Form1::Label8_Click, &Form1::Label9_Click,
                                        &Form1::Label14_Click};
-    for (int i = 0; i < 10; ++i) {
-        auto* l = new ui::MenuLabel(QString::fromLatin1(names[i]), t.labels.value(i), image);
-        QFont f = l->font();
-        f.setPointSize(f.pointSize() + 2);
-        l->setFont(f);
-        connect(l, &ui::MenuLabel::clicked, this, handlers[i]);
-        hover_->add(l);
-        col->addWidget(l);
-    }
+    QList<ui::MainMenuEntry> entries;
+    for (int i = 0; i < 10; ++i) entries.append({QString::fromLatin1(names[i]), t.labels.value(i)});
+    ui::MainMenuFrame frame = ui::buildMainMenu(this, bar, t.frameTitle, t.label13Start, entries);
+    label13_ = frame.label13;
+    hover_ = frame.hover;
+    for (int i = 0; i < 10; ++i) connect(frame.labels[i], &ui::MenuLabel::clicked, this, handlers[i]);
     resize(560, 520);
 }
 
@@ -94,69 +70,11 @@ bool Form1::gate() { return app().verificaArchivio(kEmpty); }
 
 // ---- File menu -------------------------------------------------------------
 
-void Form1::apri1_Click() {
-    HandicapState& s = app().state();
-    const Profile& p = app().profile();
-    if (!p.mainMenu.openKeepsDialogTitle) s.cmd1Title = p.mainMenu.openTitle;
-    platform::FileDialogRequest r;
-    r.kind = platform::FileDialogRequest::Kind::Open;
-    r.title = s.cmd1Title;
-    r.filter = p.archiveFilter;
-    r.startFolder = QString::fromStdString(s.dialogFolder);
-    r.mustExist = true;
-    std::optional<QString> chosen = app().platform().fileDialog(r);
-    if (!chosen || chosen->isEmpty()) return;
-    // Captions show the name in upper case; the file is opened as chosen.
-    app().openArchive(localPath(*chosen), chosen->toUpper());
-}
+void Form1::apri1_Click() { ui::apriArchivioEsistente(app(), fileMenuTexts(app().profile())); }
 
-void Form1::apri2_Click() {
-    HandicapState& s = app().state();
-    const Profile& p = app().profile();
-    s.cmd1Title = p.mainMenu.newTitle;
-    platform::FileDialogRequest r;
-    r.kind = platform::FileDialogRequest::Kind::Save;
-    r.title = s.cmd1Title;
-    r.filter = p.archiveFilter;
-    r.startFolder = QString::fromStdString(s.dialogFolder);
-    r.proposedName = p.newProposal;
-    r.confirmOverwrite = true;
-    std::optional<QString> chosen = app().platform().fileDialog(r);
-    if (!chosen || chosen->isEmpty()) return;
-    const QString fileName = chosen->section('/', -1);
-    if (fileName.startsWith('*') || chosen->startsWith('*')) return;
-    app().openArchive(localPath(*chosen), chosen->toUpper());
-}
+void Form1::apri2_Click() { ui::apriArchivioNuovo(app(), fileMenuTexts(app().profile())); }
 
-void Form1::copia1_Click() {
-    HandicapState& s = app().state();
-    const Profile& p = app().profile();
-    platform::FileDialogRequest r;
-    r.kind = platform::FileDialogRequest::Kind::Save;
-    r.title = p.copyTitle;
-    r.filter = p.archiveFilter;
-    r.startFolder = QString::fromStdString(s.dialogFolder);
-    r.proposedName = s.copyName;
-    r.defaultExtension = p.extension;
-    r.confirmOverwrite = true;
-    std::optional<QString> chosen = app().platform().fileDialog(r);
-    if (!chosen || chosen->isEmpty()) return;
-    s.copyName = chosen->section('/', -1);
-    std::string why;
-    const std::string target = localPath(*chosen);
-    switch (copyArchiveCompacting(s.archive, target, p.cut, &why)) {
-        case CopyResult::Ok: break;
-        case CopyResult::EmptySource: app().platform().inform(QStringLiteral("ARCHIVIO VUOTO")); break;
-        case CopyResult::SameFile:
-            app().platform().inform(
-                QStringLiteral("Non si puo' copiare l'archivio aperto su se stesso: scegliere un altro nome."),
-                platform::Icon::Warning);
-            break;
-        case CopyResult::ReadFailed: app().fileError(s.archive.path(), why); break;
-        case CopyResult::OpenFailed:
-        case CopyResult::WriteFailed: app().fileError(target, why); break;
-    }
-}
+void Form1::copia1_Click() { ui::creaCopiaConNome(app(), fileMenuTexts(app().profile())); }
 
 void Form1::webpag_Click() {
     if (!gate()) return;

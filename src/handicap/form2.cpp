@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "handicap/archive_sorts.h"
+#include "ui_common/archive_menu.h"
 #include "ui_common/banner.h"
 #include "ui_common/widgets.h"
 
@@ -19,12 +20,12 @@ Form2::Form2(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form2")) {
     outer->setMenuBar(ui::helpMenuBar(this, QStringLiteral("aiut2"), &Form2::aiut2_Click));
     background_ = new QWidget(this);
     background_->setObjectName(QStringLiteral("Sfondo"));
-    background_->setMouseTracking(true);
-    background_->installEventFilter(this);
     outer->addWidget(background_);
+    hover_ = new ui::HoverGroup(this);
+    hover_->useColours(QPalette::Window, t.hoverOn, t.hoverOff);
+    hover_->addBackground(background_);
     // The window's own margins are background too.
-    setMouseTracking(true);
-    installEventFilter(this);
+    hover_->addBackground(this);
     auto* col = new QVBoxLayout(background_);
     col->setSpacing(8);
 
@@ -48,14 +49,12 @@ Form2::Form2(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form2")) {
         // Single-line border at all times; the hover changes the colour.
         l->setFrameShape(QFrame::Box);
         l->setLineWidth(1);
-        l->setAutoFillBackground(true);
         l->setWordWrap(true);
         QFont f = l->font();
         f.setPointSize(f.pointSize() + 2);
         l->setFont(f);
-        setBackground(l, t.hoverOff);
         connect(l, &ui::MenuLabel::clicked, this, handlerOf(entry.entry));
-        connect(l, &ui::MenuLabel::hovered, this, [this, l] { highlight(l); });
+        hover_->add(l);
         labels_.append(l);
         col->addWidget(l);
     }
@@ -64,56 +63,15 @@ Form2::Form2(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form2")) {
 
 void Form2::archiveChanged() { setWindowTitle(texts().captionOnChange + app().state().ArchiveName); }
 
-void Form2::setBackground(ui::MenuLabel* label, const QColor& colour) {
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::Window, colour);
-    label->setPalette(pal);
-}
+void Form2::highlight(ui::MenuLabel* label) { hover_->highlight(label); }
 
-void Form2::highlight(ui::MenuLabel* label) {
-    for (ui::MenuLabel* l : labels_) setBackground(l, l == label ? texts().hoverOn : texts().hoverOff);
-}
-
-bool Form2::eventFilter(QObject* watched, QEvent* event) {
-    if ((watched == background_ || watched == this) &&
-        (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter))
-        highlight(nullptr);
-    return HandicapWindow::eventFilter(watched, event);
-}
-
-bool Form2::gate(const QString& message) {
-    if (app().verificaArchivio(message)) return true;
-    close();
-    return false;
-}
+bool Form2::gate(const QString& message) { return ui::gateOrClose(app(), this, message); }
 
 // ---- Entries ---------------------------------------------------------------
 
-void Form2::Label4_Click() {
-    // Entering the event data anew overwrites the archive from record 1 on.
-    HandicapState& s = app().state();
-    std::string raw;
-    const ReadStatus st = s.archive.readRecord(1, raw);
-    if (st == ReadStatus::Error) {
-        app().fileError(s.archive.path(), s.archive.lastError());
-        return;
-    }
-    if (st == ReadStatus::Ok) {
-        const platform::Answer a = app().platform().ask(texts().createQuestion, platform::Buttons::YesNo,
-                                                        platform::Icon::Warning, platform::Answer::No,
-                                                        texts().createTitle);
-        if (a != platform::Answer::Yes) return;
-    }
-    close();
-    app().showWindow(QStringLiteral("Form18"));
-}
+void Form2::Label4_Click() { ui::creaArchivio(app(), this); }
 
-void Form2::Label6_Click() {
-    close();
-    // The boat entry prepares the add mode itself when it opens.
-    app().state().AddMode = 1;
-    app().showWindow(QStringLiteral("Form3"));
-}
+void Form2::Label6_Click() { ui::aggiungiBarche(app(), this); }
 
 void Form2::Label7_Click() {
     app().state().RecPos = 2;
@@ -128,12 +86,10 @@ void Form2::runSort(bool byRating) {
     HandicapState& s = app().state();
     if (!gate(byRating ? texts().emptySortByRating : texts().emptySortByKey)) return;
     if (byRating) s.RecPos = 2;
-    QWidget* banner = app().showWindow(QStringLiteral("Form16"));
-    if (auto* b = qobject_cast<ui::Banner*>(banner)) b->showNow();
     const BoatCut cut = app().profile().cut;
-    const ArchiveWork work = byRating ? sortByRating(s.archive, cut) : sortByKey(s.archive, cut);
-    if (banner) banner->close();
-    if (!work.ok) app().fileError(s.archive.path(), work.error);
+    ui::runUnderBanner(app(), QStringLiteral("Form16"), [&] {
+        return byRating ? sortByRating(s.archive, cut) : sortByKey(s.archive, cut);
+    });
     if (byRating) s.RecPos = 2;
     close();
 }
@@ -164,10 +120,7 @@ void Form2::Label15_Click() {
     close();
 }
 
-void Form2::Label18_Click() {
-    app().state().RecPos = 1;
-    close();
-}
+void Form2::Label18_Click() { ui::esciMenu(app(), this); }
 
 void Form2::aiut2_Click() { app().mostraGuida(texts().helpFile); }
 

@@ -34,18 +34,15 @@ public:
     // The label under the mouse (nullptr: none).
     void highlight(ui::MenuLabel* label);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     const ArchiveMenuTexts& texts() const { return app().profile().archiveMenu; }
     // The gate of an entry; on failure the menu closes.
     bool gate(const QString& message);
     void runSort(bool byRating);
-    void setBackground(ui::MenuLabel* label, const QColor& colour);
 
     QList<ui::MenuLabel*> labels_;
     QWidget* background_ = nullptr;
+    ui::HoverGroup* hover_ = nullptr;
 };
 
 }  // namespace ondara::handicap

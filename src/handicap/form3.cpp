@@ -18,7 +18,7 @@ const QString kAddCaption = QStringLiteral("AGGIUNGI BARCA");
 }  // namespace
 
 Form3::Form3(HandicapApp& app)
-    : HandicapWindow(app, QStringLiteral("Form3")),
+    : BoatEntryWindow(app, QStringLiteral("Form3")),
       entry_(app.state(), app.profile().cut, app.profile().boatEntry.ratingMin, app.profile().boatEntry.ratingMax) {
     const BoatEntryTexts& t = app.profile().boatEntry;
     setWindowTitle(kCreateCaption);
@@ -70,65 +70,20 @@ Form3::Form3(HandicapApp& app)
     resetBoxes();
 }
 
-void Form3::onShown() {
-    HandicapState& s = app().state();
-    if (s.AddMode == 1) {
-        s.AddMode = 0;
-        prepareAdd();
-    } else {
-        prepareCreate();
-    }
-}
+QString Form3::emptyArchiveMessage() const { return kEmpty; }
 
-void Form3::prepareCreate() {
-    entry_.beginCreate();
-    OK31->setVisible(true);
-    OK33->setVisible(false);
-    setWindowTitle(kCreateCaption);
-    resetBoxes();
-    TXTNVELICO->setFocus();
-    ready_ = true;
-    leaving_ = false;
-}
-
-void Form3::prepareAdd() {
-    // Open in create mode before its first boat: that mode is left as by
-    // ESCI, so the archive gets its marker before the add mode looks for it.
-    if (ready_ && !entry_.leave())
-        app().fileError(app().state().archive.path(), app().state().archive.lastError());
-    ready_ = false;
-    app().state().RecPos = 2;
-    if (!app().verificaArchivio(kEmpty)) {
-        closeLater();
-        return;
-    }
+bool Form3::beginAdd() {
     switch (entry_.beginAdd()) {
-        case EntryResult::Ok: break;
-        case EntryResult::ArchiveFull:
-            app().platform().inform(app().profile().boatEntry.archiveFull);
-            closeLater();
-            return;
-        default:
-            app().platform().inform(app().profile().boatEntry.noEndMarker);
-            closeLater();
-            return;
+        case EntryResult::Ok: return true;
+        case EntryResult::ArchiveFull: app().platform().inform(app().profile().boatEntry.archiveFull); return false;
+        default: app().platform().inform(app().profile().boatEntry.noEndMarker); return false;
     }
-    OK31->setVisible(false);
-    OK33->setVisible(true);
-    setWindowTitle(kAddCaption);
-    resetBoxes();
-    TXTNVELICO->setFocus();
-    ready_ = true;
-    leaving_ = false;
 }
 
-// The window is being shown by the registry: close it once that is over.
-void Form3::closeLater() {
-    ready_ = false;
-    leaving_ = true;
-    app().state().RecPos = 2;
-    app().state().KeyCount = 0;
-    QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
+void Form3::showMode(bool add) {
+    OK31->setVisible(!add);
+    OK33->setVisible(add);
+    setWindowTitle(add ? kAddCaption : kCreateCaption);
 }
 
 void Form3::archiveChanged() { entry_.archiveReplaced(); }
@@ -160,7 +115,7 @@ void Form3::OK31_Click() { storeBoat(); }
 void Form3::OK33_Click() { storeBoat(); }
 
 void Form3::storeBoat() {
-    if (!ready_) return;
+    if (!ready()) return;
     const BoatEntryTexts& t = app().profile().boatEntry;
     switch (entry_.store(input())) {
         case EntryResult::Ok:
@@ -188,7 +143,7 @@ void Form3::storeBoat() {
 }
 
 void Form3::OK32_Click() {
-    if (!ready_) return;
+    if (!ready()) return;
     if (!ui::boxBlank(TXTNVELICO)) {
         app().platform().inform(QStringLiteral("Ultimo record non memorizzato"));
         return;
@@ -201,25 +156,11 @@ void Form3::OK32_Click() {
         case EntryResult::NoEndMarker: app().platform().inform(app().profile().boatEntry.noEndMarker); break;
         default: break;
     }
-    leaving_ = true;
-    close();
+    closeFinished();
 }
 
-void Form3::OKESCI_Click() {
-    leaving_ = true;
-    if (!entry_.leave()) app().fileError(app().state().archive.path(), app().state().archive.lastError());
-    close();
-}
+void Form3::OKESCI_Click() { leaveAndClose(); }
 
 void Form3::aiut3_Click() { app().mostraGuida(app().profile().boatEntry.help3); }
-
-void Form3::closeEvent(QCloseEvent* e) {
-    // The close control and the end of the program leave like ESCI.
-    if (!leaving_ && !app().hasExited()) {
-        leaving_ = true;
-        if (!entry_.leave()) app().fileError(app().state().archive.path(), app().state().archive.lastError());
-    }
-    HandicapWindow::closeEvent(e);
-}
 
 }  // namespace ondara::handicap

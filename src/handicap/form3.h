@@ -7,15 +7,15 @@
 
 #include "handicap/boat_entry.h"
 #include "handicap/handicap_app.h"
+#include "ui_common/boat_entry_window.h"
 
 namespace ondara::handicap {
 
-class Form3 : public HandicapWindow {
+class Form3 : public ui::BoatEntryWindow<HandicapWindow> {
     Q_OBJECT
 public:
     explicit Form3(HandicapApp& app);
 
-    void onShown() override;
     void archiveChanged() override;
 
     void OK31_Click();
@@ -27,20 +27,20 @@ public:
     const BoatEntry& entry() const { return entry_; }
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
+    void beginCreate() override { entry_.beginCreate(); }
+    bool beginAdd() override;
+    bool leaveEntry() override { return entry_.leave(); }
+    void showMode(bool add) override;
+    void resetBoxes() override;
+    QLineEdit* sailBox() const override { return TXTNVELICO; }
+    QString emptyArchiveMessage() const override;
 
 private:
-    void prepareCreate();
-    void prepareAdd();
-    void closeLater();
     void storeBoat();
-    void resetBoxes();
     BoatInput input() const;
     void refuse(const QString& message, QLineEdit* focus);
 
     BoatEntry entry_;
-    bool ready_ = false;
-    bool leaving_ = false;
 
     QLineEdit* TXTNAZIONE = nullptr;
     QLineEdit* TXTNVELICO = nullptr;

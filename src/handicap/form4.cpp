@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "handicap/boat_entry.h"
+#include "ui_common/deletion_window.h"
 #include "ui_common/widgets.h"
 
 namespace ondara::handicap {
@@ -55,50 +56,21 @@ void Form4::OK41_Click() {
         TXTNVELCANC->setFocus();
         return;
     }
-    BoatRec deleted(app().profile().cut);
-    switch (deleteBoat(s.archive, app().profile().cut, nation, sail, &deleted)) {
-        case DeleteResult::Deleted:
-            s.BoatBuffer = deleted;
-            resetBoxes();
-            TXTNVELCANC->setFocus();
-            break;
-        case DeleteResult::NotFound:
-            app().platform().inform(QStringLiteral("ERRORE N. VELICO"));
-            resetBoxes();
-            TXTNVELCANC->setFocus();
-            break;
-        case DeleteResult::NoEndMarker: app().platform().inform(app().profile().boatEntry.noEndMarker); break;
-        case DeleteResult::ReadFailed:
-        case DeleteResult::WriteFailed:
-            app().platform().inform(QStringLiteral("ERRORE GENERICO RIPARTIRE"));
-            s.RecPos = 2;
-            close();
-            break;
-    }
+    std::string deleted;
+    if (ui::cancellaBarca(app(), this, nation, sail, app().profile().boatEntry.noEndMarker, [this] { resetBoxes(); },
+                          &deleted) == DeleteResult::Deleted)
+        s.BoatBuffer = BoatRec::decode(deleted, app().profile().cut);
+    if (!isClosed()) TXTNVELCANC->setFocus();
 }
 
-void Form4::OK42_Click() {
-    if (!ui::boxBlank(TXTNVELCANC)) {
-        app().platform().inform(QStringLiteral("ULTIMO NUMERO NON CANCELLATO"));
-        TXTNVELCANC->setFocus();
-        return;
-    }
-    close();
-}
+void Form4::OK42_Click() { ui::fineCancellazione(app(), this, TXTNVELCANC); }
 
-void Form4::OK43_Click() {
-    app().state().RecPos = 2;
-    close();
-}
+void Form4::OK43_Click() { ui::esciCancellazione(app(), this); }
 
 // Esc anywhere in the window presses OK43 where the build says so; the
 // boxes and buttons pass the key on to the window.
 void Form4::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier &&
-        app().profile().boatEntry.escPressesForm4Exit) {
-        OK43->click();
-        return;
-    }
+    if (app().profile().boatEntry.escPressesForm4Exit && ui::escPresses(e, OK43)) return;
     HandicapWindow::keyPressEvent(e);
 }
 

@@ -9,18 +9,16 @@
 #include "archive/records.h"
 #include "platform/platform.h"
 #include "ui_common/first_key.h"
+#include "ui_common/scorer_app.h"
 
 namespace ondara::handicap {
 
-struct HandicapState {
+// InstallFolder, DataFolder, ArchiveName, the archive (channel 1), RecPos,
+// HelpFile, PrintFont, AddMode, SailKeys, KeyCount, FirstKey and the
+// dialogs' state are the scorers' common ones (ui::ScorerState).
+struct HandicapState : ui::ScorerState {
     explicit HandicapState(BoatCut cut) : BoatBuffer(cut), BoatBuffer2(cut) {}
 
-    std::string InstallFolder;
-    std::string DataFolder;   // ends with "/"
-    QString ArchiveName;      // as shown in captions
-    RecordFile archive;       // channel 1, open for the whole run
-
-    int RecPos = 1;
     EventHeader HeaderBuffer;
     BoatRec BoatBuffer;
     BoatRec BoatBuffer2;
@@ -30,20 +28,12 @@ struct HandicapState {
     int RankingRace = 0;
     int RaceNo = 0;
     int EntryMode = 0;
-    std::string HelpFile;
-
-    // PrintFontName, PrintFontSize, PrintFontBold, PrintFontItalic.
-    platform::FontChoice PrintFont{QStringLiteral("TIMES NEW ROMAN"), 11, false, false};
 
     // -- archive menu, sorts, help viewer
 
     // -- boat entry and deletion
-    int AddMode = 0;  // 1: the boat entry opens in add mode, 0: create mode
-    std::array<std::string, MaxRecordNo + 1> SailKeys{};  // slots 1..200, 9 characters each
-    int KeyCount = 0;
 
     // -- event header and race table
-    ui::FirstKeyFlag FirstKey;  // armed (0) at a window's load and when a box loses the focus
 
     // -- race data and arrival entry
     // The list of times: lines 1..ArrivalCount in order of arrival, the
@@ -75,11 +65,6 @@ struct HandicapState {
     int WebTwoHeats = 0;      // "web2m.txt" / "web2mc.txt"; cleared by the final's exit
 
     // -- end of areas
-
-    // The file dialogs' start folder and the copy's last chosen name.
-    std::string dialogFolder;
-    QString cmd1Title;
-    QString copyName;
 };
 
 }  // namespace ondara::handicap

@@ -47,22 +47,11 @@
 namespace ondara::handicap {
 
 void HandicapApp::registerWindows() {
+    ui::WindowRegistry& windows_ = windows();
     windows_.add(QStringLiteral("Form1"), [this] { return new Form1(*this); });
     // -- archive menu, sorts, help viewer
     windows_.add(QStringLiteral("Form2"), [this] { return new Form2(*this); });
-    windows_.add(QStringLiteral("Form16"),
-                 [this] { return new ui::Banner(QStringLiteral("Form16"), profile_.archiveMenu.sortBanner); });
-    windows_.add(QStringLiteral("Form15"), [this] {
-        ui::HelpViewerSetup v;
-        v.platform = &platform_;
-        v.folder = state_.DataFolder;
-        v.helpFile = [this] { return state_.HelpFile; };
-        v.helpFilePadded = profile_.helpFilePadded;
-        v.printFont = [this] { return state_.PrintFont; };
-        v.caption = profile_.archiveMenu.helpCaption;
-        v.printBannerCaption = profile_.archiveMenu.helpPrintBanner;
-        return new ui::Form15(std::move(v));
-    });
+    // Form16 and Form15 are the scorers' common windows (registerCommonWindows).
 
     // -- boat entry and deletion
     windows_.add(QStringLiteral("Form3"), [this] { return new Form3(*this); });
@@ -81,9 +70,7 @@ void HandicapApp::registerWindows() {
 
     // -- race classification and race chooser
     windows_.add(QStringLiteral("Form11"), [this] { return new Form11(*this); });
-    windows_.add(QStringLiteral("Form12"), [] {
-        return new ui::Banner(QStringLiteral("Form12"), QStringLiteral("ELABORAZIONE IN CORSO ATTENDERE...."));
-    });
+    // Form12 is one of the scorers' common windows.
     windows_.add(QStringLiteral("Form14"), [this] { return new Form14(*this); });
     windows_.add(QStringLiteral("Form24"), [this] { return new Form24(*this); });
 

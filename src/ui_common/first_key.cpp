@@ -32,9 +32,11 @@ namespace {
 
 class FirstKeyFilter : public QObject {
 public:
-    FirstKeyFilter(QLineEdit* box, FirstKeyFlag& flag) : QObject(box), box_(box), flag_(flag) {
+    FirstKeyFilter(QLineEdit* box, FirstKeyFlag& flag, std::function<bool()> ask = {})
+        : QObject(box), box_(box), flag_(flag), ask_(std::move(ask)) {
         box->installEventFilter(this);
-        connect(box, &QLineEdit::textEdited, this, [this] { flag_.disarm(); });
+        // A box that asks stays armed until the user says Yes.
+        if (!ask_) connect(box, &QLineEdit::textEdited, this, [this] { flag_.disarm(); });
     }
 
 protected:
@@ -42,12 +44,13 @@ protected:
         if (watched != box_) return false;
         switch (event->type()) {
             case QEvent::KeyPress:
-                if (flag_.armed() && !box_->isReadOnly() && typesOrDeletesText(static_cast<QKeyEvent*>(event)))
+                if (flag_.armed() && !box_->isReadOnly() && typesOrDeletesText(static_cast<QKeyEvent*>(event)) &&
+                    (!ask_ || ask_()))
                     emptyFirst();
                 break;
             case QEvent::InputMethod:
                 if (flag_.armed() && !box_->isReadOnly() &&
-                    !static_cast<QInputMethodEvent*>(event)->commitString().isEmpty())
+                    !static_cast<QInputMethodEvent*>(event)->commitString().isEmpty() && (!ask_ || ask_()))
                     emptyFirst();
                 break;
             case QEvent::FocusOut: {
@@ -70,10 +73,15 @@ private:
 
     QLineEdit* box_;
     FirstKeyFlag& flag_;
+    std::function<bool()> ask_;
 };
 
 }  // namespace
 
 void svuotaAlPrimoTasto(QLineEdit* box, FirstKeyFlag& flag) { new FirstKeyFilter(box, flag); }
+
+void chiediAlPrimoTasto(QLineEdit* box, FirstKeyFlag& flag, std::function<bool()> ask) {
+    new FirstKeyFilter(box, flag, std::move(ask));
+}
 
 }  // namespace ondara::ui

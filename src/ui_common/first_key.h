@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 
 class QKeyEvent;
 class QLineEdit;
@@ -35,5 +36,12 @@ bool typesOrDeletesText(const QKeyEvent* e);
 void svuotaAlPrimoTasto(QLineEdit* box, FirstKeyFlag& flag);
 
 inline void riarmaPrimoTasto(FirstKeyFlag& flag) { flag.arm(); }
+
+// A box whose first key asks first: while the flag is armed, a key that
+// types or deletes text calls ask(); true empties the box, disarms the flag
+// and the key is typed into it; false leaves the box's text, the key is
+// typed at the caret and the flag stays armed, so the next key asks again.
+// Leaving the box arms the flag.
+void chiediAlPrimoTasto(QLineEdit* box, FirstKeyFlag& flag, std::function<bool()> ask);
 
 }  // namespace ondara::ui

@@ -74,6 +74,13 @@ QString helpTextProblem(const HelpText& t) {
     return {};
 }
 
+QString helpTextForBox(const HelpText& t) {
+    QString text = fromCp1252(t.text);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
 Form15::Form15(HelpViewerSetup setup) : Window(QStringLiteral("Form15")), setup_(std::move(setup)) {
     setWindowTitle(setup_.caption);
     auto* outer = new QVBoxLayout(this);
@@ -107,10 +114,7 @@ void Form15::onShown() {
         return;
     }
     shown_ = std::move(t);
-    QString shownText = fromCp1252(shown_.text);
-    shownText.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    shownText.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    box_->setPlainText(shownText);
+    box_->setPlainText(helpTextForBox(shown_));
 }
 
 void Form15::OK153_Click() { close(); }

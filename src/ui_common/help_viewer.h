@@ -30,6 +30,8 @@ HelpText loadHelpText(const std::string& path);
 std::vector<std::string> helpLines(const std::string& text);
 // The message for a help text that cannot be shown; names the file.
 QString helpTextProblem(const HelpText& t);
+// The text as a box shows it: Windows-1252 converted, lines broken at "\n".
+QString helpTextForBox(const HelpText& t);
 
 struct HelpViewerSetup {
     platform::Platform* platform = nullptr;

@@ -28,8 +28,30 @@ void MenuLabel::enterEvent(QEnterEvent* e) {
     QLabel::enterEvent(e);
 }
 
+void HoverGroup::useColours(QPalette::ColorRole role, const QColor& on, const QColor& off) {
+    colours_ = true;
+    role_ = role;
+    on_ = on;
+    off_ = off;
+    for (auto& l : labels_)
+        if (l) paint(l, l == current_);
+}
+
+void HoverGroup::paint(MenuLabel* label, bool on) {
+    if (colours_) {
+        if (role_ == QPalette::Window) label->setAutoFillBackground(true);
+        QPalette pal = label->palette();
+        pal.setColor(role_, on ? on_ : off_);
+        label->setPalette(pal);
+        return;
+    }
+    label->setFrameShape(on ? QFrame::Box : QFrame::NoFrame);
+    label->setLineWidth(1);
+}
+
 void HoverGroup::add(MenuLabel* label) {
     labels_.append(label);
+    if (colours_) paint(label, false);
     connect(label, &MenuLabel::hovered, this, [this, label] { highlight(label); });
 }
 
@@ -40,11 +62,8 @@ void HoverGroup::addBackground(QWidget* background) {
 
 void HoverGroup::highlight(MenuLabel* label) {
     current_ = label;
-    for (auto& l : labels_) {
-        if (!l) continue;
-        l->setFrameShape(l == label ? QFrame::Box : QFrame::NoFrame);
-        l->setLineWidth(1);
-    }
+    for (auto& l : labels_)
+        if (l) paint(l, l == label);
 }
 
 bool HoverGroup::eventFilter(QObject* watched, QEvent* event) {

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QList>
+#include <QPalette>
 #include <QPointer>
 
 namespace ondara::ui {
@@ -32,6 +33,9 @@ class HoverGroup : public QObject {
     Q_OBJECT
 public:
     explicit HoverGroup(QObject* parent = nullptr) : QObject(parent) {}
+    // Colours in place of the border: the label under the mouse gets `on`
+    // in `role` (its background or its text), every other label `off`.
+    void useColours(QPalette::ColorRole role, const QColor& on, const QColor& off);
     void add(MenuLabel* label);
     // Watches a background widget: hovering it clears every border.
     void addBackground(QWidget* background);
@@ -42,8 +46,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void paint(MenuLabel* label, bool on);
+
     QList<QPointer<MenuLabel>> labels_;
     QPointer<MenuLabel> current_;
+    bool colours_ = false;
+    QPalette::ColorRole role_ = QPalette::Window;
+    QColor on_, off_;
 };
 
 }  // namespace ondara::ui

@@ -108,13 +108,24 @@ TEST_F(CopyFixture, OnlyDeletedBoatsAndNoMarkerGiveABlankMarker) {
     EXPECT_EQ(marker.yachtName, std::string(17, ' '));
 }
 
-TEST_F(CopyFixture, CopiesNoFurtherThanRecord200) {
-    buildSource("H" + std::string(200, 'B'));  // no marker; record 201 is beyond the bound
+TEST_F(CopyFixture, RefusesACopyWhoseMarkerWouldPassRecord200) {
+    // 199 boats in records 2 to 200 and no marker: the copy's marker would
+    // need record 201. Nothing is written, not even the target file.
+    buildSource("H" + std::string(199, 'B'));
+    EXPECT_EQ(copy(targetPath), CopyResult::TooManyBoats);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(targetPath)));
+}
+
+TEST_F(CopyFixture, OneBoatDeletedMendsA199BoatArchive) {
+    // The same archive with one boat deleted copies into 198 boats and
+    // its marker at record 200, the last one every scan reads.
+    buildSource("HD" + std::string(198, 'B'));
     ASSERT_EQ(copy(targetPath), CopyResult::Ok);
-    EXPECT_EQ(sail(200), padText("200", 6));
-    EXPECT_EQ(sail(201), "FINEFI");
-    EXPECT_EQ(readBoatAt(targetPath, 201).yachtName, padText("BOAT 200", 16));
-    EXPECT_EQ(recordCountOf(targetPath), 201);
+    EXPECT_EQ(sail(2), padText("3", 6));
+    EXPECT_EQ(sail(199), padText("200", 6));
+    EXPECT_EQ(sail(200), "FINEFI");
+    EXPECT_EQ(readBoatAt(targetPath, 200).yachtName, padText("BOAT 200", 16));
+    EXPECT_EQ(recordCountOf(targetPath), 200);
 }
 
 TEST_F(CopyFixture, AnExistingLongerTargetKeepsItsOldRecordsBehindTheMarker) {

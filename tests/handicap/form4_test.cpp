@@ -100,14 +100,19 @@ TEST(Form4Delete, ChecksAndTheBoundsOfTheSearch) {
     EXPECT_EQ(readBoatAt(path, 2).nation, "GB ");
 }
 
-TEST(Form4Delete, AnArchiveWithoutMarkerGetsAMessageAndNoWrite) {
+TEST(Form4Delete, AnArchiveWithoutMarkerDeletesWhatTheScanFindsAndNothingElse) {
+    // A boat found within records 2 to 200 is deleted in place even without
+    // a marker, so such an archive can be mended by a copy; one beyond
+    // record 200 gets the message and nothing is written.
     struct Case {
         const char* what;
         int boats;        // ITA 1 .. ITA n from record 2
         bool withMarker;  // right after them
         const char* sail; // the boat typed
-    } cases[] = {{"file ends before any marker", 1, false, "1"},
-                 {"marker only behind record 200", 205, true, "203"}};
+        int deletedRec;   // 0: nothing written
+    } cases[] = {{"file ends before any marker", 2, false, "1", 2},
+                 {"199 boats, no marker", 199, false, "199", 200},
+                 {"marker only behind record 200", 205, true, "203", 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TempInstall inst;
@@ -120,8 +125,16 @@ TEST(Form4Delete, AnArchiveWithoutMarkerGetsAMessageAndNoWrite) {
         const QByteArray before = fileBytes(path);
         typeKey(prog, "ITA", c.sail);
         prog.click(F4, "OK41");
-        EXPECT_EQ(prog.platform.messageTexts(), QStringList{prog.app().profile().boatEntry.noEndMarker});
-        EXPECT_EQ(fileBytes(path), before);
+        if (c.deletedRec == 0) {
+            EXPECT_EQ(prog.platform.messageTexts(), QStringList{prog.app().profile().boatEntry.noEndMarker});
+            EXPECT_EQ(fileBytes(path), before);
+        } else {
+            EXPECT_TRUE(prog.platform.messageTexts().isEmpty());
+            EXPECT_EQ(readBoatAt(path, c.deletedRec).sailNumber, "CANC  ");
+            QByteArray expected = before;
+            expected.replace((c.deletedRec - 1) * 500 + 3, 6, "CANC  ");
+            EXPECT_EQ(fileBytes(path), expected);
+        }
     }
 }
 

@@ -71,6 +71,27 @@ for program in ondatempo ondadist; do
     wait "$pid" 2>/dev/null || true
     [ "$before" = "$(ls -A "$dir")" ] || fail "${calculator[$program]} changed $dir"
 done
+# reale: its folder holds the program and its help texts; started from it,
+# it creates its default archive.
+dir="$home/reale"
+[ -x "$dir/reale" ] || fail "$dir/reale is missing"
+expected=$( (ls "$src/data/reale"; echo reale) | sort)
+actual=$(ls "$dir" | sort)
+[ "$expected" = "$actual" ] || fail "$dir holds: $(echo $actual)"
+for text in "$src/data/reale"/*; do
+    cmp -s "$text" "$dir/$(basename "$text")" || fail "$dir/$(basename "$text") differs from data/"
+done
+(cd "$dir" && exec env XDG_CONFIG_HOME="$tmp/config" QT_QPA_PLATFORM=offscreen ./reale >/dev/null 2>&1) &
+pid=$!
+pids+=("$pid")
+for _ in $(seq 100); do
+    [ -e "$dir/DERIVE.RAC" ] && break
+    sleep 0.1
+done
+[ -e "$dir/DERIVE.RAC" ] || fail "reale did not create DERIVE.RAC"
+kill -0 "$pid" 2>/dev/null || fail "reale ended at start"
+kill "$pid"
+wait "$pid" 2>/dev/null || true
 # The launcher and the updater at the top; the launcher keeps running.
 for program in ondaporta ondapasso; do
     [ -x "$home/$program" ] || fail "$home/$program is missing"

@@ -11,6 +11,7 @@ namespace ondara::realtime {
 namespace {
 
 using testing::boatsWithOrders;
+using testing::makeClubHeader;
 using testing::makeRealHeader;
 using testing::RealArchiveFixture;
 
@@ -213,7 +214,7 @@ TEST(RealClassificationRun, FailedWriteStopsTheRunAndDropsTheFile) {
 
 TEST(RealClassificationRun, WebFileOfRaceThree) {
     RunFixture f;
-    RealEventHeader h = makeRealHeader("TROFEO DEL LAGO", 3);
+    RealEventHeader h = makeClubHeader("TROFEO DEL LAGO", 3);
     h.heatNumber = 2;
     h.raceDate[3] = "15/05/26";
     auto boats = boatsWithOrders(3, {"1", "DNF", "2.5", "2"});
@@ -263,7 +264,7 @@ std::vector<const testing::PrintedItem*> itemsWith(const testing::PrintedPage& p
 TEST(RealClassificationRun, PaperTitleBlockAndPages) {
     for (double size : {11.0, 10.0}) {
         RunFixture f;
-        RealEventHeader h = makeRealHeader("TROFEO", 1);
+        RealEventHeader h = makeClubHeader("TROFEO", 1);
         h.raceDate[1] = "01/05/26";
         const int rows = size >= 11 ? 48 : 63;
         f.write(h, boatsWithOrders(1, std::vector<std::string>(rows, "1")));

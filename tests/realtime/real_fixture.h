@@ -1,4 +1,5 @@
-// Real-time archives for the tests of reale's plain units.
+// Real-time archives for the tests of reale's plain units: a temporary
+// archive open as the run's channel 1, and fleets by their orders.
 #pragma once
 
 #include <QTemporaryDir>
@@ -10,45 +11,9 @@
 #include "archive/real_records.h"
 #include "archive/record_file.h"
 #include "archive/text.h"
+#include "support/real_fixtures.h"
 
 namespace ondara::testing {
-
-inline RealBoatRec makeRealBoat(const std::string& nation, const std::string& sail, const std::string& hull = "SCAFO") {
-    RealBoatRec b;
-    b.nation = padText(nation, 3);
-    b.sailNumber = padText(sail, 6);
-    b.hullName = padText(hull, 18);
-    b.skipperName = padText("SKIPPER " + sail, 20);
-    b.club = padText("CVR", 5);
-    b.raw = b.encode();
-    return b;
-}
-
-inline RealEventHeader makeRealHeader(const std::string& name = "REGATA DI PROVA", int racesRun = 0) {
-    RealEventHeader h;
-    h.eventName = padText(name, 30);
-    h.className = padText("J24", 10);
-    h.organizingClub = padText("CIRCOLO VELA", 25);
-    h.scoringSystem = 1;
-    h.racesRun = static_cast<std::int16_t>(racesRun);
-    h.raw = h.encode();
-    return h;
-}
-
-// Header, boats from record 2, then the end marker (a copy of the last
-// boat under "ZZZ" "FINE  ") unless withMarker is false.
-inline void writeRealArchive(const std::string& path, const RealEventHeader& header,
-                             const std::vector<RealBoatRec>& boats, bool withMarker = true) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << header.encode();
-    for (const RealBoatRec& b : boats) out << b.encode();
-    if (withMarker) {
-        RealBoatRec m = boats.empty() ? RealBoatRec() : boats.back();
-        m.nation = RealEndMarkerNation;
-        m.sailNumber = RealEndMarkerSail;
-        out << m.encode();
-    }
-}
 
 inline std::string readRawAt(const std::string& path, int n) {
     RecordFile f;
@@ -56,15 +21,19 @@ inline std::string readRawAt(const std::string& path, int n) {
     if (f.openReadOnly(path, RealRecordLength)) f.read(n, raw);
     return raw;
 }
-inline RealBoatRec readRealBoatAt(const std::string& path, int n) { return RealBoatRec::decode(readRawAt(path, n)); }
-inline RealEventHeader readRealHeaderAt(const std::string& path) { return RealEventHeader::decode(readRawAt(path, 1)); }
 
 inline std::string bytesOf(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// A temporary folder with one archive, open as the run's channel 1.
+// An event header with its organising club too.
+inline RealEventHeader makeClubHeader(const std::string& name, int racesRun) {
+    RealEventHeader h = makeRealHeader(name, racesRun);
+    h.organizingClub = padText("CIRCOLO VELA", 25);
+    return h;
+}
+
 struct RealArchiveFixture {
     QTemporaryDir dir;
     std::string path = dir.filePath("DERIVE.RAC").toStdString();
@@ -83,11 +52,14 @@ struct RealArchiveFixture {
     std::string bytes() const { return bytesOf(path); }
 };
 
-// Boats ITA 1 .. ITA n with the orders given for race r.
+// Boats ITA 1 .. ITA n with the orders given for race r, each with a
+// skipper and a club.
 inline std::vector<RealBoatRec> boatsWithOrders(int race, const std::vector<std::string>& orders) {
     std::vector<RealBoatRec> boats;
     for (std::size_t i = 0; i < orders.size(); ++i) {
         RealBoatRec b = makeRealBoat("ITA", std::to_string(i + 1), "SCAFO " + std::to_string(i + 1));
+        b.skipperName = padText("SKIPPER " + std::to_string(i + 1), 20);
+        b.club = padText("CVR", 5);
         b.arrivalOrder[race] = padText(orders[i], 5);
         b.raw = b.encode();
         boats.push_back(b);

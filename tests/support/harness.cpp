@@ -24,6 +24,7 @@ TempInstall::TempInstall() {
     d.mkpath(QStringLiteral("config/ondara"));
     d.mkpath(QStringLiteral("install/ondatempo"));
     d.mkpath(QStringLiteral("install/ondadist"));
+    d.mkpath(QStringLiteral("install/reale"));
     qputenv("XDG_CONFIG_HOME", (dir_.path() + "/config").toLocal8Bit());
     writeSettings(padText(installFolder(), 50));
 }

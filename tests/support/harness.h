@@ -29,7 +29,7 @@
 
 namespace ondara::testing {
 
-// A temporary install folder with ondatempo/ and ondadist/ data folders and
+// A temporary install folder with ondatempo/, ondadist/ and reale/ data folders and
 // the settings file pointing at it (XDG_CONFIG_HOME is set to a temp folder).
 class TempInstall {
 public:

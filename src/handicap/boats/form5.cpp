@@ -10,6 +10,7 @@
 #include "archive/text.h"
 #include "platform/cp1252.h"
 #include "ui_common/comma_guard.h"
+#include "ui_common/boat_view.h"
 #include "ui_common/first_key.h"
 #include "ui_common/typed_width.h"
 #include "ui_common/widgets.h"
@@ -217,13 +218,8 @@ void Form5::OK51_Click() {
         refuse(kNoKey, TEXT1);
         return;
     }
-    const Lookup l = findByKey(s.archive, kind_, makeBoatKey(text(Text7), text(TEXT1)));
-    switch (l.status) {
-        case LookupStatus::ReadError: app().fileError(s.archive.path(), l.error); return;
-        case LookupStatus::NotFound: refuse(kNotFound, TEXT1); return;
-        case LookupStatus::Found: break;
-    }
-    found_ = l.found;
+    const ui::BoatViewMessages m{kNotFound, texts().noBoatFound, kDuplicate, app().profile().boatEntry.markerSail};
+    if (!ui::cercaBarca(app(), kind_, makeBoatKey(text(Text7), text(TEXT1)), found_, m, TEXT1)) return;
     showBoat(BoatRec::decode(found_.raw, app().profile().cut));
 }
 
@@ -289,29 +285,11 @@ void Form5::OK52_Click() {
     if (group > 9 || (group != 0 && group < 1)) return refuse(kBadGroup, Text6);
     if (keyChanged && kind_.reservedSail(text(TEXT1))) return refuse(app().profile().boatEntry.markerSail, TEXT1);
 
-    std::string why;
-    switch (relocate(s.archive, kind_, found_, &why)) {
-        case Relocation::ReadError: app().fileError(s.archive.path(), why); return;
-        case Relocation::Gone: return refuse(w.noBoatFound, nullptr);
-        case Relocation::InPlace:
-        case Relocation::Moved: break;
-    }
-    if (keyChanged) {
-        switch (checkChangedKey(s.archive, kind_, newKey, text(TEXT1), found_.recNo, &why)) {
-            case KeyCheck::ReadError: app().fileError(s.archive.path(), why); return;
-            case KeyCheck::Duplicate: return refuse(kDuplicate, TEXT1);
-            case KeyCheck::Reserved: return refuse(app().profile().boatEntry.markerSail, TEXT1);
-            case KeyCheck::Ok: break;
-        }
-    }
+    const ui::BoatViewMessages m{kNotFound, w.noBoatFound, kDuplicate, app().profile().boatEntry.markerSail};
+    if (!ui::guardSave(app(), kind_, found_, keyChanged, newKey, text(TEXT1), m, TEXT1)) return;
     const BoatRec rec = savedRecord();
-    // A failed write leaves everything as it was, the found boat included.
-    if (!app().writeBoat(found_.recNo, rec)) return;
-    s.BoatBuffer = rec;
-    resetBoxes();
-    TEXT1->setFocus();
-    s.RecPos = 2;
-    found_.clear();
+    if (ui::saveFound(app(), found_, rec.encode(app().profile().cut), [this] { resetBoxes(); }, TEXT1))
+        s.BoatBuffer = rec;
 }
 
 void Form5::OK53_Click() {
