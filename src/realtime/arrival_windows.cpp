@@ -268,7 +268,7 @@ Form10::Form10(RealApp& app) : RealWindow(app, QStringLiteral("Form10")) {
     setup.rowsPerPage = 22;
     setup.firstPageBlankLines = 4;
     setup.laterPageBlankLines = 4;
-    setup.columns = 36;
+    setup.columns = 46;
     setup.headings = {{QStringLiteral("Label1"), QStringLiteral(" N. VELICO"), 3},
                       {QStringLiteral("Label2"), QStringLiteral("  ARRIVO"), 24}};
     setup.endSeenAfterRow = false;
