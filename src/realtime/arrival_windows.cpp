@@ -14,17 +14,6 @@ namespace ondara::realtime {
 namespace {
 const QString kNotStored = QStringLiteral("L' ultimo dato non e' stato memorizzato con OK");
 
-struct NoteOption {
-    const char* name;
-    const char* caption;
-    ResultCode code;
-};
-const NoteOption kOptions[] = {{"OPDNS", "  DNS", ResultCode::Dns},
-                               {"OPDNC", "  DNC", ResultCode::Dnc},
-                               {"OPDNF", "  DNF", ResultCode::Dnf},
-                               {"OPDSQ", "  DSQ", ResultCode::Dsq},
-                               {"OPDND", "  DNE", ResultCode::Dne}};
-
 // racesRun as record 1 holds it now.
 int racesRunOnDisk(RealApp& app) {
     RealState& s = app.state();
@@ -150,28 +139,17 @@ Form8::Form8(RealApp& app) : RealWindow(app, QStringLiteral("Form8")) {
     auto* grid = new QGridLayout;
     col->addLayout(grid);
     grid->addWidget(ui::label(this, QStringLiteral("Label1"), QStringLiteral("NUMERO VELICO")), 0, 0);
-    txtIta_ = ui::lineEdit(this, QStringLiteral("TXTITA"), 3);
-    txtIta_->setText(QStringLiteral("ITA"));
-    txtNumVel_ = ui::lineEdit(this, QStringLiteral("TXTNUMVEL"), 6);
-    auto* boxes = new QHBoxLayout;
-    boxes->addWidget(txtIta_);
-    boxes->addWidget(txtNumVel_);
-    boxes->addStretch();
-    grid->addLayout(boxes, 0, 1);
+    const ui::SailBoxes sail = ui::sailBoxes(this, QStringLiteral("TXTITA"), QStringLiteral("TXTNUMVEL"));
+    txtIta_ = sail.nation;
+    txtNumVel_ = sail.sail;
+    grid->addLayout(sail.row, 0, 1);
     grid->addWidget(ui::label(this, QStringLiteral("Label2"), QStringLiteral("PROGRESSIVO")), 1, 0);
     txtProgr_ = ui::lineEdit(this, QStringLiteral("TXTPROGR"), 3);
     txtProgr_->setReadOnly(true);
     grid->addWidget(txtProgr_, 1, 1, Qt::AlignLeft);
 
-    auto* frame = new QGroupBox(QStringLiteral("NOTE"), this);
-    frame->setObjectName(QStringLiteral("Frame1"));
-    new QHBoxLayout(frame);
-    for (const NoteOption& o : kOptions) {
-        QRadioButton* r = ui::option(frame, QString::fromLatin1(o.name), QString::fromLatin1(o.caption));
-        r->setProperty("ondaraCode", static_cast<int>(o.code));
-        options_.append(r);
-    }
-    col->addWidget(frame);
+    notes_ = std::make_unique<ui::NoteOptions>(this);
+    col->addWidget(notes_->frame());
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(ui::button(this, QStringLiteral("OK81"), QStringLiteral("OK"), this, &Form8::OK81_Click));
@@ -194,26 +172,12 @@ void Form8::archiveChanged() {
     close();
 }
 
-ResultCode Form8::chosenCode() const {
-    for (QRadioButton* r : options_)
-        if (r->isChecked()) return static_cast<ResultCode>(r->property("ondaraCode").toInt());
-    return ResultCode::None;
-}
-
-void Form8::clearOptions() {
-    for (QRadioButton* r : options_) {
-        r->setAutoExclusive(false);
-        r->setChecked(false);
-        r->setAutoExclusive(true);
-    }
-}
-
 void Form8::OK81_Click() {
     RealApp& a = app();
     ArrivalEntry entry;
     entry.nation = ui::boxText(txtIta_);
     entry.sail = ui::boxText(txtNumVel_);
-    entry.code = chosenCode();
+    entry.code = notes_->chosen();
     switch (session_->store(entry)) {
         case ArrivalResult::UnknownBoat:
             a.platform().inform(QStringLiteral("ERRORE NUMERO VELICO"));
@@ -242,7 +206,7 @@ void Form8::OK81_Click() {
         txtProgr_->clear();
     txtNumVel_->clear();
     txtIta_->setText(QStringLiteral("ITA"));
-    clearOptions();
+    notes_->clear();
     txtNumVel_->setFocus();
 }
 

@@ -13,6 +13,7 @@
 #include "realtime/arrival_order.h"
 #include "realtime/real_app.h"
 #include "ui_common/entry_windows.h"
+#include "ui_common/note_options.h"
 #include "ui_common/paged_list.h"
 
 namespace ondara::realtime {
@@ -49,14 +50,11 @@ public:
     const RealArrivalSession& session() const { return *session_; }
 
 private:
-    ResultCode chosenCode() const;
-    void clearOptions();
-
     std::unique_ptr<RealArrivalSession> session_;
     QLineEdit* txtIta_ = nullptr;
     QLineEdit* txtNumVel_ = nullptr;
     QLineEdit* txtProgr_ = nullptr;
-    QList<QRadioButton*> options_;
+    std::unique_ptr<ui::NoteOptions> notes_;
 };
 
 class Form10 : public RealWindow {

@@ -9,6 +9,7 @@
 #include "realtime/real_classification.h"
 #include "realtime/real_penalty.h"
 #include "ui_common/run_frame.h"
+#include "ui_common/note_options.h"
 #include "ui_common/widgets.h"
 
 namespace ondara::realtime {
@@ -88,14 +89,10 @@ Form14::Form14(RealApp& app) : RealWindow(app, QStringLiteral("Form14")) {
     auto* grid = new QGridLayout;
     col->addLayout(grid);
     grid->addWidget(ui::label(this, QStringLiteral("Label1"), QStringLiteral(" N.  VELICO")), 0, 0);
-    txtNaz_ = ui::lineEdit(this, QStringLiteral("TXTNAZ"), 3);
-    txtNaz_->setText(QStringLiteral("ITA"));
-    txtNumCor_ = ui::lineEdit(this, QStringLiteral("TXTNUMCOR"), 6);
-    auto* boxes = new QHBoxLayout;
-    boxes->addWidget(txtNaz_);
-    boxes->addWidget(txtNumCor_);
-    boxes->addStretch();
-    grid->addLayout(boxes, 0, 1);
+    const ui::SailBoxes sail = ui::sailBoxes(this, QStringLiteral("TXTNAZ"), QStringLiteral("TXTNUMCOR"));
+    txtNaz_ = sail.nation;
+    txtNumCor_ = sail.sail;
+    grid->addLayout(sail.row, 0, 1);
 
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("Frame1"));
