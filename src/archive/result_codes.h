@@ -34,12 +34,17 @@ double olympicValue(double p);
 
 // The exchange sort of the classifications: for p = 2..n, for q = 1..p-1,
 // entries p and q swap when K(p) < K(q). Ascending, not stable: keys 5, 5, 3
-// end as the third, the second, the first.
-template <class Entry, class Key>
-void exchangeSort(std::vector<Entry>& list, Key key) {
+// end as the third, the second, the first. exchangeSortBy swaps them when
+// before(p, q).
+template <class Entry, class Before>
+void exchangeSortBy(std::vector<Entry>& list, Before before) {
     for (std::size_t p = 1; p < list.size(); ++p)
         for (std::size_t q = 0; q < p; ++q)
-            if (key(list[p]) < key(list[q])) std::swap(list[p], list[q]);
+            if (before(list[p], list[q])) std::swap(list[p], list[q]);
+}
+template <class Entry, class Key>
+void exchangeSort(std::vector<Entry>& list, Key key) {
+    exchangeSortBy(list, [&key](const Entry& a, const Entry& b) { return key(a) < key(b); });
 }
 
 }  // namespace ondara
