@@ -23,13 +23,11 @@ Form8::Form8(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form8")) {
 
     auto* col = new QVBoxLayout(this);
     col->setMenuBar(ui::helpMenuBar(this, QStringLiteral("aiut8"), &Form8::aiut8_Click));
-    auto* grid = new QGridLayout;
-    col->addLayout(grid);
-    grid->addWidget(ui::label(this, QStringLiteral("Label1"), QStringLiteral("NUMERO VELICO")), 0, 0);
-    const ui::SailBoxes sail = ui::sailBoxes(this, QStringLiteral("TXTITA"), QStringLiteral("TXTNUMVEL"));
+    const ui::SailRow sail = ui::sailRow(this, col, QStringLiteral("NUMERO VELICO"), QStringLiteral("TXTITA"),
+                                         QStringLiteral("TXTNUMVEL"));
+    QGridLayout* grid = sail.grid;
     txtIta_ = sail.nation;
     txtNumVel_ = sail.sail;
-    grid->addLayout(sail.row, 0, 1);
     // Each row of boxes is a line of its own, evenly spaced from the left.
     auto boxRow = [&](std::initializer_list<QLineEdit*> boxes, int row) {
         auto* line = new QHBoxLayout;

@@ -136,13 +136,11 @@ Form8::Form8(RealApp& app) : RealWindow(app, QStringLiteral("Form8")) {
 
     auto* col = new QVBoxLayout(this);
     col->setMenuBar(ui::helpMenuBar(this, QStringLiteral("aiut8"), &Form8::aiut8_Click));
-    auto* grid = new QGridLayout;
-    col->addLayout(grid);
-    grid->addWidget(ui::label(this, QStringLiteral("Label1"), QStringLiteral("NUMERO VELICO")), 0, 0);
-    const ui::SailBoxes sail = ui::sailBoxes(this, QStringLiteral("TXTITA"), QStringLiteral("TXTNUMVEL"));
+    const ui::SailRow sail = ui::sailRow(this, col, QStringLiteral("NUMERO VELICO"), QStringLiteral("TXTITA"),
+                                         QStringLiteral("TXTNUMVEL"));
+    QGridLayout* grid = sail.grid;
     txtIta_ = sail.nation;
     txtNumVel_ = sail.sail;
-    grid->addLayout(sail.row, 0, 1);
     grid->addWidget(ui::label(this, QStringLiteral("Label2"), QStringLiteral("PROGRESSIVO")), 1, 0);
     txtProgr_ = ui::lineEdit(this, QStringLiteral("TXTPROGR"), 3);
     txtProgr_->setReadOnly(true);

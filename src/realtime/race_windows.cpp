@@ -86,13 +86,11 @@ Form14::Form14(RealApp& app) : RealWindow(app, QStringLiteral("Form14")) {
     setWindowTitle(QStringLiteral("PENALIZZAZIONI   E    SQUALIFICHE"));
     auto* col = new QVBoxLayout(this);
     col->setMenuBar(ui::helpMenuBar(this, QStringLiteral("aiut14"), &Form14::aiut14_Click));
-    auto* grid = new QGridLayout;
-    col->addLayout(grid);
-    grid->addWidget(ui::label(this, QStringLiteral("Label1"), QStringLiteral(" N.  VELICO")), 0, 0);
-    const ui::SailBoxes sail = ui::sailBoxes(this, QStringLiteral("TXTNAZ"), QStringLiteral("TXTNUMCOR"));
+    const ui::SailRow sail = ui::sailRow(this, col, QStringLiteral(" N.  VELICO"), QStringLiteral("TXTNAZ"),
+                                         QStringLiteral("TXTNUMCOR"));
+    QGridLayout* grid = sail.grid;
     txtNaz_ = sail.nation;
     txtNumCor_ = sail.sail;
-    grid->addLayout(sail.row, 0, 1);
 
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("Frame1"));

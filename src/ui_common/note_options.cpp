@@ -58,4 +58,17 @@ SailBoxes sailBoxes(QWidget* parent, const QString& nationName, const QString& s
     return b;
 }
 
+SailRow sailRow(QWidget* parent, QBoxLayout* col, const QString& caption, const QString& nationName,
+                const QString& sailName) {
+    SailRow r;
+    r.grid = new QGridLayout;
+    col->addLayout(r.grid);
+    r.grid->addWidget(label(parent, QStringLiteral("Label1"), caption), 0, 0);
+    const SailBoxes boxes = sailBoxes(parent, nationName, sailName);
+    r.nation = boxes.nation;
+    r.sail = boxes.sail;
+    r.grid->addLayout(boxes.row, 0, 1);
+    return r;
+}
+
 }  // namespace ondara::ui

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QGroupBox>
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QLayout>
 #include <QLineEdit>
 #include <QList>
@@ -35,5 +37,15 @@ struct SailBoxes {
     QLayout* row = nullptr;
 };
 SailBoxes sailBoxes(QWidget* parent, const QString& nationName, const QString& sailName);
+
+// A grid added to col whose first row is the label Label1 with caption and
+// the two boxes; the window adds its further rows.
+struct SailRow {
+    QGridLayout* grid = nullptr;
+    QLineEdit* nation = nullptr;
+    QLineEdit* sail = nullptr;
+};
+SailRow sailRow(QWidget* parent, QBoxLayout* col, const QString& caption, const QString& nationName,
+                const QString& sailName);
 
 }  // namespace ondara::ui
