@@ -21,7 +21,7 @@ void reportHeader(ReportPage& page, const EventHeader& h, int race, const std::s
     if (page.paper()) {
         page.fontStep(10);
         page.endLine();
-        page.tabColumn(L.paperTitleColumn).text(paperTitle).endLine();
+        page.tabColumn(L.paperTitleColumn).fittedText(paperTitle).endLine();
         page.tabColumn(L.paperRaceColumn).text(raceText).endLine();
         page.fontStep(0);
         page.tabColumn(L.paperDateColumn).text(date).endLine();

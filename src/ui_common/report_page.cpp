@@ -22,6 +22,7 @@ public:
 
     bool paper() const override { return true; }
     double columnWidth() const override { return printer_.averageCharWidth(); }
+    double lineRoom() const override { return printer_.pageWidth(); }
     // A text wider than its columns (capitals in a proportional face) ends
     // where it is drawn, so the item after it does not overlap it.
     double advance(const std::string& bytes) const override {
@@ -150,6 +151,19 @@ ReportPage& ReportPage::text(const std::string& bytes) {
     device_->put(x_, bytes);
     x_ += device_->advance(bytes);
     lineOpen_ = true;
+    return *this;
+}
+
+ReportPage& ReportPage::fittedText(const std::string& bytes) {
+    const double room = device_->lineRoom();
+    if (room <= 0 || x_ + device_->advance(bytes) <= room + kSlack) return text(bytes);
+    platform::FontChoice smaller = font_;
+    while (smaller.size > 1 && x_ + device_->advance(bytes) > room + kSlack) {
+        smaller.size = std::max(1.0, smaller.size - 0.5);
+        device_->setFont(smaller);
+    }
+    text(bytes);
+    device_->setFont(font_);
     return *this;
 }
 

@@ -43,6 +43,8 @@ public:
     virtual ~ReportDevice() = default;
     virtual bool paper() const { return false; }
     virtual double columnWidth() const { return 1.0; }
+    // The width a line may fill from its left edge (0: no limit).
+    virtual double lineRoom() const { return 0; }
     // How far a text moves the print position: one column a character,
     // on paper at least the text's own width.
     virtual double advance(const std::string& bytes) const { return static_cast<double>(bytes.size()) * columnWidth(); }
@@ -93,6 +95,10 @@ public:
     ReportPage& blanks(int n);
     // A text exactly as it is, trailing blanks included.
     ReportPage& text(const std::string& bytes);
+    // A title: as text(), but on paper a title that would run past the
+    // edge of the paper is written in the largest smaller size that fits
+    // (half a point at a time); the font in force stays as it was.
+    ReportPage& fittedText(const std::string& bytes);
     // A number printed as a number: " 3 ", "-3 ", " 5.7 ".
     ReportPage& number(long long v);
     ReportPage& number(int v) { return number(static_cast<long long>(v)); }

@@ -1,6 +1,9 @@
 // The boat view, Form5 and Form25: search, checks in their order, the save.
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include "archive/keyed_record_edit.h"
 #include "archive/text.h"
@@ -142,6 +145,36 @@ TEST(BoatView, RoundTripChangesOnlyWhatWasTyped) {
         EXPECT_EQ(run.prog.state().RecPos, 2);
         run.ok();
         EXPECT_EQ(run.messages(), QStringList{run.noBoat()});
+    }
+}
+
+TEST(BoatView, NamesInCapitalsShowWhole) {
+    // A name of the full width in capitals, as the race office types them,
+    // must not be cut at the box's edge.
+    for (const Variant& v : kVariants) {
+        SCOPED_TRACE(trace(v));
+        const Profile& p = *v.profile;
+        BoatRec b = fullBoat("ITA", "14", p);
+        b.yachtName = padText("WHISKY WOMBAT MXW", boatLayout(p.cut).yachtWidth);
+        b.skipperName = padText("MAXIMILIAN WOLFEN", boatLayout(p.cut).skipperWidth);
+        ViewRun run({b}, p, v.percentage);
+        run.search("ITA", "14");
+        QWidget* w = run.prog.window(run.name);
+        ASSERT_NE(w, nullptr);
+        w->show();
+        QApplication::processEvents();
+        for (const char* name : {"TEXT2", "TEXT3"}) {
+            auto* box = run.prog.control<QLineEdit>(run.name, name);
+            ASSERT_NE(box, nullptr);
+            QStyleOptionFrame opt;
+            opt.initFrom(box);
+            opt.rect = box->rect();
+            opt.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box);
+            const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &opt, box);
+            const int room = contents.width() - box->textMargins().left() - box->textMargins().right() - 4;
+            EXPECT_LE(QFontMetrics(box->font()).horizontalAdvance(box->text().trimmed()), room)
+                << name << " " << box->text().toStdString();
+        }
     }
 }
 

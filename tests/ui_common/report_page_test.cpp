@@ -193,13 +193,19 @@ std::vector<int> range(int from, int to) {
     return v;
 }
 
-// A report with a column block and `rows` numbered rows.
-void printRows(PrintedReport& page, int rows, int linesPerPage, bool testFirst = false) {
+// The column block of the paging tests, at the table's size 9, and the
+// line counter started.
+void startTable(PrintedReport& page, int linesPerPage) {
     page.printFontSetup({QStringLiteral("TIMES NEW ROMAN"), 11, false, false});
     page.setColumnBlock(20, {{2, "N.Vel"}, {12, "Punti"}});
     page.fontStep(-2);
     page.columnBlock();
     page.startRows(linesPerPage);
+}
+
+// A report with a column block and `rows` numbered rows.
+void printRows(PrintedReport& page, int rows, int linesPerPage, bool testFirst = false) {
+    startTable(page, linesPerPage);
     for (int i = 1; i <= rows; ++i) {
         page.tabColumn(1).number(i).endLine();
         if (testFirst)
@@ -245,6 +251,27 @@ TEST(PrintedPaging, LastRowFillingAPageLeavesAPageWithTheColumnBlockOnly) {
     EXPECT_TRUE(rowsOn(pages[1]).empty());
     EXPECT_TRUE(startsWithColumnBlock(pages[1]));
     EXPECT_EQ(pages[1].items.size(), 4u);
+}
+
+TEST(PrintedColumns, ATitleTooWideForThePaperIsWrittenSmaller) {
+    ScriptedPlatform platform;
+    PrintedReport page(platform, "titolo");
+    ASSERT_TRUE(page.begin());
+    page.printFontSetup({QStringLiteral("TIMES NEW ROMAN"), 11, false, false}, 10);
+    // 21 points: 10.5 a column; 60 characters from column 2 need 640.5 of 540.
+    const std::string wide(60, 'X');
+    page.tabColumn(2).fittedText(wide).tabColumn(52).text("A").endLine();
+    page.tabColumn(2).fittedText("CORTO").endLine();
+    page.end();
+    const auto& items = platform.printerDevice.jobs.at(0).pages.at(0).items;
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_DOUBLE_EQ(items[0].x, 10.5);
+    EXPECT_DOUBLE_EQ(items[0].font.size, 17.5);  // the largest half point that fits
+    EXPECT_EQ(items[1].text, "A");
+    EXPECT_DOUBLE_EQ(items[1].font.size, 21);  // the font in force is kept
+    EXPECT_EQ(items[1].y, items[0].y);
+    EXPECT_DOUBLE_EQ(items[2].font.size, 21);  // a title that fits keeps its size
+    EXPECT_DOUBLE_EQ(page.font().size, 21);
 }
 
 TEST(PrintedPaging, TestFirstOrderCarriesLinesPerPageRows) {

@@ -1,5 +1,6 @@
 #include "handicap/boats/form5.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -29,6 +30,12 @@ const QString kDuplicate = QStringLiteral("NUMERO VELICO GIA' PRESENTE");
 enum Column { Race, Hour, Minute, Second, Day, Note, General, Group, Percent };
 
 std::string text(const QLineEdit* box) { return ui::boxText(box); }
+
+// Names are kept in capitals: the box shows one of its full width whole.
+void fitCapitals(QLineEdit* box, int chars) {
+    const QFontMetrics fm(box->font());
+    box->setMinimumWidth(fm.horizontalAdvance(QString(chars, QLatin1Char('N'))) + 3 * fm.averageCharWidth());
+}
 
 // A loaded value is shown, not typed: no first-key or comma check runs.
 void showText(QLineEdit* box, const std::string& bytes) {
@@ -60,6 +67,7 @@ Form5::Form5(HandicapApp& app, bool percentage)
     Text4 = ui::lineEdit(this, QStringLiteral("Text4"), 5);
     Text5 = ui::lineEdit(this, QStringLiteral("Text5"), app.profile().boatEntry.ratingTypedWidth);
     Text6 = ui::lineEdit(this, QStringLiteral("Text6"), 1);
+    for (QLineEdit* name : {TEXT2, TEXT3}) fitCapitals(name, 17);
     auto* key = new QHBoxLayout;
     key->addWidget(Text7);
     key->addWidget(TEXT1);

@@ -98,7 +98,7 @@ bool stampaElenco(HandicapApp& app) {
 
     paper.printFontSetup(s.PrintFont, 10);
     paper.emptyLines(2);
-    paper.tabColumn(16).text(kTitle).endLine();
+    paper.tabColumn(16).fittedText(kTitle).endLine();
     paper.tabColumn(20).text(std::string(14, '=')).endLine();
     paper.fontStep(t.clubLineStep);
     if (t.eventFirst)
@@ -155,7 +155,7 @@ bool arrivalSheetPrint(HandicapApp& app) {
     const platform::FontChoice sheet{QStringLiteral("COURIER NEW"), 24, false, false};
     paper.printFontSetup(sheet);
     paper.emptyLines(2);
-    paper.tabColumn(10).text(kTitle).endLine();
+    paper.tabColumn(10).fittedText(kTitle).endLine();
     paper.tabColumn(13).text(std::string(15, '=')).endLine();
     paper.fontStep(12 - 24);
     paper.tabColumn(8).text(padText(h.eventName, 35)).tabColumn(57).text("ORA PARTENZA: ______").endLine();

@@ -72,7 +72,7 @@ void paperHead(ui::ReportPage& page, const platform::FontChoice& font, const Eve
     page.endLine();  // in the printer's font before the setup
     page.printFontSetup(font, 10);
     page.endLine();
-    page.tabColumn(l.paperTitleColumn).text(l.paperTitle).endLine();
+    page.tabColumn(l.paperTitleColumn).fittedText(l.paperTitle).endLine();
     page.endLine();
     page.fontStep(-1);
     page.tabColumn(4).text(padText(h.eventName, 30));

@@ -145,7 +145,7 @@ bool twoHeatsFinal(HandicapApp& app, SeriesKind kind, bool web) {
     if (paper) {
         page.printFontSetup(s.PrintFont, 10);
         page.endLine();
-        page.tabColumn(layout.paperTitleColumn).text(layout.paperTitle).endLine();
+        page.tabColumn(layout.paperTitleColumn).fittedText(layout.paperTitle).endLine();
         page.endLine();
         page.fontStep(-1);
         page.tabColumn(10).text(event).endLine();

@@ -403,6 +403,32 @@ TEST(TwoHeatsFinal, PaperAndPaging) {
     }
 }
 
+TEST(TwoHeatsFinal, ALongTitleIsNotCutAtTheEdgeOfThePaper) {
+    // ondadist's title by groups at column 2, 10 points above a print
+    // font of 14: too wide for the paper at 24 points.
+    FinalRun run(Profile::timeOnDistance());
+    run.prog.state().PrintFont.size = 14;
+    run.open();
+    run.choose(run.heat1, run.heat2);
+    run.prog.click("Form17", "Command3D2");
+    auto& printer = run.prog.platform.printerDevice;
+    ASSERT_EQ(printer.jobs.size(), 1u);
+    const auto& items = printer.jobs[0].pages.at(0).items;
+    const std::string& title = Profile::timeOnDistance().series.finalGroups.paperTitle;
+    auto it = std::find_if(items.begin(), items.end(),
+                           [&](const PrintedItem& i) { return i.text == QString::fromStdString(title); });
+    ASSERT_NE(it, items.end());
+    EXPECT_LT(it->font.size, 24);
+    EXPECT_GE(it->font.size, 20);
+    // RecordingPrinter: a character is half the size wide.
+    EXPECT_LE(it->x + it->font.size / 2 * static_cast<double>(title.size()), printer.width);
+    EXPECT_DOUBLE_EQ(it->x, 12.0);  // column 2 of the 24-point font
+    // The lines after it keep their sizes.
+    const auto lines = paperLines(printer.jobs[0].pages[0]);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[1].size, 13);
+}
+
 TEST(TwoHeatsFinal, FailuresProduceNothingAndKeepThePaths) {
     QTemporaryDir cwd;
     CurrentFolder here(cwd.path());
