@@ -337,3 +337,39 @@ TEST(RealEntryWindows, HelpMenusNameTheirTexts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RealEntryWindows, TheListShowsOnlyTheLastWindowsEntries) {
+    Reale r(makeRealHeader("COPPA", 0), fleet(1, {"", "", ""}));
+    r.newRace("1", "");
+    r.enter("1");
+    r.enter("2");
+    r.p().click("Form8", "OK83");
+    ProgramDriver::runPending();
+    EXPECT_EQ(r.listRows().size(), 2);
+    // A later entry while the list stays open: its list starts afresh.
+    r.laterEntry("1");
+    r.enter("3");
+    r.p().click("Form8", "OK83");
+    ProgramDriver::runPending();
+    const QStringList rows = r.listRows();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_TRUE(rows[0].contains(QStringLiteral("ITA3"))) << rows[0].toStdString();
+    EXPECT_TRUE(rows[0].contains(QStringLiteral("3"))) << rows[0].toStdString();
+}
+
+TEST(RealEntryWindows, AnOpenArrivalsWindowKeepsItsRace) {
+    Reale r(makeRealHeader("COPPA", 3), fleet(2, {"1", "DNC", "DNC"}));
+    r.laterEntry("2");
+    ASSERT_NE(r.p().window("Form8"), nullptr);
+    // A new race asked for meanwhile brings the open window forward.
+    r.newRace("3", "01/01/26");
+    EXPECT_EQ(r.p().window("Form11"), nullptr);
+    EXPECT_EQ(r.p().state().RaceNo, 2);
+    r.enter("2");
+    EXPECT_EQ(r.order(3, 2), "2    ");
+    EXPECT_EQ(r.order(3, 3), "     ");
+}
+
+}  // namespace
