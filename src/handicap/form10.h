@@ -2,10 +2,8 @@
 // window's own surface.
 #pragma once
 
-#include <QPushButton>
-
 #include "handicap/handicap_app.h"
-#include "ui_common/report_surface.h"
+#include "ui_common/paged_list.h"
 
 namespace ondara::handicap {
 
@@ -17,22 +15,19 @@ public:
     // Orders the boats of race r as they stand now and shows the first page.
     void makeList(int race);
 
-    void OK101_Click();
-    void OK102_Click();
-    void OK103_Click();
+    void OK101_Click() { list_->OK101_Click(); }
+    void OK102_Click() { list_->OK102_Click(); }
+    void OK103_Click() { list_->OK103_Click(); }
 
-    ui::ReportSurface* surface() const { return surface_; }
+    ui::ReportSurface* surface() const { return list_->surface(); }
     int race() const { return race_; }
 
 private:
-    // Rows from the page cursor on, 24 at most; the note at noteColumn.
-    void drawPage(int noteColumn);
+    // One row; the note at column 40 on the first page, 42 after.
+    void drawRow(ui::ReportPage& page, int line, bool firstPage);
 
-    ui::ReportSurface* surface_ = nullptr;
-    QPushButton* avanti_ = nullptr;
+    ui::PagedList* list_ = nullptr;
     int race_ = 0;
-    // The list line that the next page starts with, from 1.
-    int cursor_ = 1;
 };
 
 }  // namespace ondara::handicap

@@ -6,7 +6,6 @@
 #include <QVBoxLayout>
 
 #include "handicap/form10.h"
-#include "platform/cp1252.h"
 #include "ui_common/widgets.h"
 
 namespace ondara::handicap {
@@ -14,16 +13,6 @@ namespace ondara::handicap {
 namespace {
 const QString kNotStored = QStringLiteral("L' ultimo dato non e' stato memorizzato con OK");
 
-struct NoteOption {
-    const char* name;
-    const char* caption;
-    const char* code;
-};
-const NoteOption kOptions[] = {{"OPDNS", "  DNS", "DNS"},
-                               {"OPDNC", "  DNC", "DNC"},
-                               {"OPDNF", "  DNF", "DNF"},
-                               {"OPDSQ", "  DSQ", "DSQ"},
-                               {"OPDND", "  DNE", "DNE"}};
 }  // namespace
 
 Form8::Form8(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form8")) {
@@ -34,12 +23,11 @@ Form8::Form8(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form8")) {
 
     auto* col = new QVBoxLayout(this);
     col->setMenuBar(ui::helpMenuBar(this, QStringLiteral("aiut8"), &Form8::aiut8_Click));
-    auto* grid = new QGridLayout;
-    col->addLayout(grid);
-    grid->addWidget(ui::label(this, QStringLiteral("Label1"), QStringLiteral("NUMERO VELICO")), 0, 0);
-    txtIta_ = ui::lineEdit(this, QStringLiteral("TXTITA"), 3);
-    txtIta_->setText(QStringLiteral("ITA"));
-    txtNumVel_ = ui::lineEdit(this, QStringLiteral("TXTNUMVEL"), 6);
+    const ui::SailRow sail = ui::sailRow(this, col, QStringLiteral("NUMERO VELICO"), QStringLiteral("TXTITA"),
+                                         QStringLiteral("TXTNUMVEL"));
+    QGridLayout* grid = sail.grid;
+    txtIta_ = sail.nation;
+    txtNumVel_ = sail.sail;
     // Each row of boxes is a line of its own, evenly spaced from the left.
     auto boxRow = [&](std::initializer_list<QLineEdit*> boxes, int row) {
         auto* line = new QHBoxLayout;
@@ -47,7 +35,6 @@ Form8::Form8(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form8")) {
         line->addStretch();
         grid->addLayout(line, row, 1);
     };
-    boxRow({txtIta_, txtNumVel_}, 0);
 
     grid->addWidget(ui::label(this, QStringLiteral("Label2"), t.arrivalLabel), 1, 0);
     txtOra_ = ui::lineEdit(this, QStringLiteral("TXTORA"), 2);
@@ -59,15 +46,8 @@ Form8::Form8(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form8")) {
     txtGiorno_ = ui::lineEdit(this, QStringLiteral("TXTGIORNO"), 1);
     boxRow({txtGiorno_}, 2);
 
-    auto* frame = new QGroupBox(QStringLiteral("NOTE"), this);
-    frame->setObjectName(QStringLiteral("Frame1"));
-    new QHBoxLayout(frame);
-    for (const NoteOption& o : kOptions) {
-        QRadioButton* r = ui::option(frame, QString::fromLatin1(o.name), QString::fromLatin1(o.caption));
-        r->setProperty("ondaraCode", QString::fromLatin1(o.code));
-        options_.append(r);
-    }
-    col->addWidget(frame);
+    notes_ = std::make_unique<ui::NoteOptions>(this);
+    col->addWidget(notes_->frame());
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(ui::button(this, QStringLiteral("OK81"), QStringLiteral("OK"), this, &Form8::OK81_Click));
@@ -101,25 +81,11 @@ void Form8::archiveChanged() {
     session_->loadKeys();
 }
 
-QString Form8::chosenCode() const {
-    for (QRadioButton* r : options_)
-        if (r->isChecked()) return r->property("ondaraCode").toString();
-    return {};
-}
-
-void Form8::clearOptions() {
-    for (QRadioButton* r : options_) {
-        r->setAutoExclusive(false);
-        r->setChecked(false);
-        r->setAutoExclusive(true);
-    }
-}
-
 void Form8::OK81_Click() {
     ArrivalInput in;
     in.nation = ui::boxText(txtIta_);
     in.sail = ui::boxText(txtNumVel_);
-    in.code = toCp1252(chosenCode());
+    in.code = resultCodeText(notes_->chosen());
     in.hour = ui::boxText(txtOra_);
     in.minute = ui::boxText(txtMinuti_);
     in.second = ui::boxText(txtSecondi_);
@@ -145,7 +111,7 @@ void Form8::OK81_Click() {
     txtNumVel_->clear();
     txtGiorno_->clear();
     txtIta_->setText(QStringLiteral("ITA"));
-    clearOptions();
+    notes_->clear();
     txtNumVel_->setFocus();
 }
 
@@ -159,7 +125,7 @@ void Form8::OK82_Click() {
             txtSecondi_->clear();
             txtGiorno_->clear();
             txtNumVel_->clear();
-            clearOptions();
+            notes_->clear();
             if (a.profile().arrivals.cancelResetsNation) {
                 txtIta_->setText(QStringLiteral("ITA"));
                 txtNumVel_->setFocus();

@@ -8,6 +8,7 @@
 
 #include "handicap/arrival_entry.h"
 #include "handicap/handicap_app.h"
+#include "ui_common/note_options.h"
 
 namespace ondara::handicap {
 
@@ -29,9 +30,6 @@ public:
     void aiut8_Click();
 
 private:
-    void clearOptions();
-    QString chosenCode() const;
-
     std::unique_ptr<ArrivalSession> session_;
     QLineEdit* txtIta_ = nullptr;
     QLineEdit* txtNumVel_ = nullptr;
@@ -39,7 +37,7 @@ private:
     QLineEdit* txtMinuti_ = nullptr;
     QLineEdit* txtSecondi_ = nullptr;
     QLineEdit* txtGiorno_ = nullptr;
-    QList<QRadioButton*> options_;
+    std::unique_ptr<ui::NoteOptions> notes_;
 };
 
 }  // namespace ondara::handicap

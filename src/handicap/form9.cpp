@@ -8,6 +8,7 @@
 #include "handicap/arrival_entry.h"
 #include "handicap/form8.h"
 #include "ui_common/comma_guard.h"
+#include "ui_common/race_restart.h"
 #include "ui_common/widgets.h"
 
 namespace ondara::handicap {
@@ -126,14 +127,7 @@ void Form9::OK91_Click() {
 
     // A race with stored data: its first entry as a new race will reset
     // every boat's arrival for it.
-    if (row.raceNo <= onDisk.racesRun) {
-        const QString text = QStringLiteral("ATTENZIONE: la regata n. ") + QString::number(row.raceNo) +
-                             QStringLiteral(" e' gia' stata immessa.\nSe continui, tutti gli arrivi gia' "
-                                            "memorizzati per questa regata saranno cancellati.\nContinuare?");
-        if (a.platform().ask(text, platform::Buttons::YesNo, platform::Icon::Warning, platform::Answer::No) !=
-            platform::Answer::Yes)
-            return;
-    }
+    if (row.raceNo <= onDisk.racesRun && !ui::confirmRaceRestart(a.platform(), row.raceNo)) return;
 
     s.RaceNo = row.raceNo;
     s.EntryMode = 0;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "archive/result_codes.h"
 #include "archive/text.h"
 
 namespace ondara::handicap {
@@ -24,10 +25,7 @@ std::vector<ArrivalLine> collectArrivals(const BoatScan& scan, int race) {
 }
 
 void sortArrivals(std::vector<ArrivalLine>& lines) {
-    const std::size_t n = lines.size();
-    for (std::size_t i = 1; i < n; ++i)
-        for (std::size_t j = 0; j < i; ++j)
-            if (lines[i].time < lines[j].time) std::swap(lines[i], lines[j]);
+    exchangeSort(lines, [](const ArrivalLine& l) { return l.time; });
 }
 
 std::string arrivalTimeText(const BoatRec& b, int race) {

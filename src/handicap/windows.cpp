@@ -16,8 +16,7 @@
 #include "handicap/form19.h"
 
 // -- race data and arrival entry
-#include "handicap/form21.h"
-#include "handicap/form22.h"
+#include "handicap/entry_setups.h"
 #include "handicap/form10.h"
 #include "handicap/form8.h"
 #include "handicap/form9.h"
@@ -62,8 +61,8 @@ void HandicapApp::registerWindows() {
     windows_.add(QStringLiteral("Form19"), [this] { return new Form19(*this); });
 
     // -- race data and arrival entry
-    windows_.add(QStringLiteral("Form21"), [this] { return new Form21(*this); });
-    windows_.add(QStringLiteral("Form22"), [this] { return new Form22(*this); });
+    windows_.add(QStringLiteral("Form21"), [this] { return new ui::EntryChooser(*this, form21Setup(*this)); });
+    windows_.add(QStringLiteral("Form22"), [this] { return new ui::RaceNumberWindow(*this, form22Setup(*this)); });
     windows_.add(QStringLiteral("Form9"), [this] { return new Form9(*this); });
     windows_.add(QStringLiteral("Form8"), [this] { return new Form8(*this); });
     windows_.add(QStringLiteral("Form10"), [this] { return new Form10(*this); });

@@ -4,7 +4,7 @@
 
 #include "realtime/real_standings.h"
 #include "realtime/real_web_chain.h"
-#include "ui_common/report_run.h"
+#include "ui_common/run_frame.h"
 #include "ui_common/widgets.h"
 #include "ui_common/window_rows.h"
 
@@ -49,27 +49,25 @@ void Form13::OK131_Click() {
     RealReportRequest r;
     r.web = web;
     r.printFont = s.PrintFont;
-    r.started = [&a] { ui::showBanner(a); };
+    r.started = [&a] { ui::showBanner(a.windows(), QStringLiteral("Form12")); };
     setRunning(true);
     const RealReportResult result = classificaPuntiReale(a.platform(), s.archive, s.Discards, r, s.HeaderBuffer);
     s.SeriesRaces = s.HeaderBuffer.racesRunBounded();
     if (result == RealReportResult::Done) {
-        ui::afterClick(a, [&a, web] {
-            ui::closeBanner(a);
-            ui::closeWindowNamed(a, QStringLiteral("Form13"));
-            if (web) a.webChain().fileWebSeguenteReale();
-        });
+        std::function<void()> next;
+        if (web) next = [&a] { a.webChain().fileWebSeguenteReale(); };
+        ui::finishRunLater(&a, a.windows(), QStringLiteral("Form12"), QStringLiteral("Form13"), std::move(next));
         return;
     }
     setRunning(false);
-    ui::closeBanner(a);
+    ui::closeWindow(a.windows(), QStringLiteral("Form12"));
     // A failing link ends the chain; the window stays with its number.
     if (web) a.webChain().stop();
 }
 
 void Form13::OKESCI_Click() {
     close();
-    ui::closeBanner(app());
+    ui::closeWindow(app().windows(), QStringLiteral("Form12"));
 }
 
 void Form13::aiut13_Click() { app().mostraGuida("GUIDE13.TXT"); }

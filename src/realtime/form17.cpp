@@ -6,7 +6,7 @@
 #include "realtime/real_final.h"
 #include "realtime/real_web_chain.h"
 #include "ui_common/heat_choice.h"
-#include "ui_common/report_run.h"
+#include "ui_common/run_frame.h"
 #include "ui_common/widgets.h"
 
 namespace ondara::realtime {
@@ -49,14 +49,13 @@ void Form17::CM3D1_Click() {
     RealReportRequest r;
     r.web = web;
     r.printFont = s.PrintFont;
-    r.started = [&a] { ui::showBanner(a); };
+    r.started = [&a] { ui::showBanner(a.windows(), QStringLiteral("Form12")); };
     const RealReportResult result = twoHeatsFinalReale(a.platform(), s.archive, s.Heat1File, s.Heat2File, r);
-    ui::closeBanner(a);
+    ui::closeWindow(a.windows(), QStringLiteral("Form12"));
     if (result == RealReportResult::Done) {
-        ui::afterClick(a, [&a, web] {
-            ui::closeWindowNamed(a, QStringLiteral("Form17"));
-            if (web) a.webChain().fileWebSeguenteReale();
-        });
+        std::function<void()> next;
+        if (web) next = [&a] { a.webChain().fileWebSeguenteReale(); };
+        ui::finishRunLater(&a, a.windows(), QStringLiteral("Form12"), QStringLiteral("Form17"), std::move(next));
         return;
     }
     // Heats not chosen or emptied since: the step waits for another choice.

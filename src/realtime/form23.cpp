@@ -4,7 +4,7 @@
 #include <QVBoxLayout>
 
 #include "realtime/real_web_chain.h"
-#include "ui_common/report_run.h"
+#include "ui_common/run_frame.h"
 #include "ui_common/widgets.h"
 #include "ui_common/window_rows.h"
 
@@ -38,7 +38,7 @@ void Form23::ok_Click() {
     for (std::size_t i = 0; i < boxes_.size(); ++i) *flags[i] = boxes_[i]->isChecked() ? 1 : 0;
     // The banner is painted at once, which may delete this window once closed.
     RealApp& a = app();
-    ui::showBanner(a);
+    ui::showBanner(a.windows(), QStringLiteral("Form12"));
     close();
     a.webChain().fileWebSeguenteReale();
 }

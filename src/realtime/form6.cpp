@@ -2,7 +2,7 @@
 
 #include "realtime/real_lists.h"
 #include "ui_common/list_window.h"
-#include "ui_common/report_run.h"
+#include "ui_common/run_frame.h"
 #include "ui_common/widgets.h"
 
 namespace ondara::realtime {
@@ -51,10 +51,12 @@ void Form6::OK64_Click() {
     RealState& s = a.state();
     RealReportRequest r;
     r.printFont = s.PrintFont;
-    r.started = [&a] { ui::showBanner(a); };
+    r.started = [&a] { ui::showBanner(a.windows(), QStringLiteral("Form12")); };
     const RealReportResult result = stampaElencoReale(a.platform(), s.archive, s.ListKeys, r);
-    ui::closeBanner(a);
-    if (result == RealReportResult::Done) ui::afterClick(a, [&a] { ui::closeWindowNamed(a, QStringLiteral("Form6")); });
+    if (result == RealReportResult::Done)
+        ui::finishRunLater(&a, a.windows(), QStringLiteral("Form12"), QStringLiteral("Form6"), {});
+    else
+        ui::closeWindow(a.windows(), QStringLiteral("Form12"));
 }
 
 void Form6::aiut6_Click() {

@@ -4,7 +4,7 @@
 
 #include "realtime/form6.h"
 #include "realtime/real_lists.h"
-#include "ui_common/report_run.h"
+#include "ui_common/run_frame.h"
 #include "ui_common/widgets.h"
 
 namespace ondara::realtime {
@@ -45,19 +45,19 @@ void Form7::Label1_Click() {
     // Record 1 first: on an empty archive nothing else opens.
     if (!a.verificaArchivio(emptyBoats())) return;
     close();
-    ui::showBanner(a);
+    ui::showBanner(a.windows(), QStringLiteral("Form12"));
     const ListBuild build = buildParticipantList(s.archive);
     if (build.failed() || build.damaged) {
         if (build.failed())
             a.fileError(s.archive.path(), build.error);
         else
             a.platform().inform(realDamagedArchive());
-        ui::closeBanner(a);
+        ui::closeWindow(a.windows(), QStringLiteral("Form12"));
         return;
     }
     s.ListKeys = build.list;
     s.RecPos = 1;
-    ui::closeBanner(a);
+    ui::closeWindow(a.windows(), QStringLiteral("Form12"));
     if (auto* list = qobject_cast<Form6*>(a.showWindow(QStringLiteral("Form6")))) list->firstPage();
 }
 

@@ -4,7 +4,7 @@
 #include "archive/text.h"
 #include "ui_common/file_error.h"
 #include "ui_common/report_format.h"
-#include "ui_common/report_output.h"
+#include "ui_common/run_frame.h"
 
 namespace ondara::realtime {
 
@@ -117,8 +117,7 @@ RealReportResult twoHeatsFinalReale(platform::Platform& platform, const RecordFi
     const std::vector<RealFinalLine> lines =
         computeRealFinal(realHeatBoats(heats[0].boats), realHeatBoats(heats[1].boats), h.scoringSystem);
 
-    ui::ReportOutput out(platform, request.web, QStringLiteral("CLASSIFICA 1^ E 2^ MANCHE"), RealFinalWebFile,
-                         request.webFolder);
+    ui::RunOutput out(platform, request.web, RealFinalWebFile, QStringLiteral("CLASSIFICA 1^ E 2^ MANCHE"), request.webFolder);
     if (!out.begin()) return RealReportResult::OutputFailed;
     if (request.started) request.started();
     ui::ReportPage& page = out.page();

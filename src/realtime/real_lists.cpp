@@ -6,7 +6,7 @@
 #include "archive/text.h"
 #include "ui_common/arrival_sheet.h"
 #include "ui_common/file_error.h"
-#include "ui_common/report_output.h"
+#include "ui_common/run_frame.h"
 
 namespace ondara::realtime {
 
@@ -118,8 +118,7 @@ RealReportResult stampaElencoReale(platform::Platform& platform, const RecordFil
         if (!readBoatAt(platform, archive, list.recNos[static_cast<std::size_t>(i)], boats[static_cast<std::size_t>(i)]))
             return RealReportResult::FileError;
 
-    ui::ReportOutput out(platform, request.web, QStringLiteral("ELENCO PARTECIPANTI"), RealListWebFile,
-                         request.webFolder);
+    ui::RunOutput out(platform, request.web, RealListWebFile, QStringLiteral("ELENCO PARTECIPANTI"), request.webFolder);
     if (!out.begin()) return RealReportResult::OutputFailed;
     if (request.started) request.started();
     ui::ReportPage& page = out.page();

@@ -3,7 +3,7 @@
 #include "archive/text.h"
 #include "ui_common/file_error.h"
 #include "ui_common/report_format.h"
-#include "ui_common/report_output.h"
+#include "ui_common/run_frame.h"
 
 namespace ondara::realtime {
 
@@ -157,8 +157,7 @@ RealReportResult classificaPuntiReale(platform::Platform& platform, RecordFile& 
     const std::vector<RealStandingsRow> rows = computeRealStandings(scan.boats, races, discards, header.scoringSystem);
 
     // The output is begun before any total is written.
-    ui::ReportOutput out(platform, request.web, QStringLiteral("CLASSIFICA A PUNTI"), RealStandingsWebFile,
-                         request.webFolder);
+    ui::RunOutput out(platform, request.web, RealStandingsWebFile, QStringLiteral("CLASSIFICA A PUNTI"), request.webFolder);
     if (!out.begin()) return RealReportResult::OutputFailed;
     if (request.started) request.started();
     ui::ReportPage& page = out.page();

@@ -2,7 +2,11 @@
 // application object; windows pass their modes through it.
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "archive/real_records.h"
+#include "realtime/arrival_order.h"
 #include "realtime/real_lists.h"
 #include "ui_common/scorer_app.h"
 
@@ -20,13 +24,24 @@ struct RealState : ui::ScorerState {
     // -- main window, archive menu, event windows, boats
 
     // -- arrival order entry
+    // Form21: NewRace 1 and EntryMode 0 for a new race, 0 and 1 for a
+    // later entry.
+    int NewRace = 1;
+    int EntryMode = 0;
+    int RaceNo = 0;   // chosen in Form11 or Form22
+    int CurRace = 0;  // the arrivals window's race
+    std::string RaceDate = std::string(8, ' ');  // typed in Form11
+    long long HighestArrival = 0;
+    // ArrivalKeys and ArrivalCodes: the entries of the last arrivals window.
+    realtime::ArrivalList Arrivals;
 
     // -- classifications, standings, lists
+    int RankingRace = 0;
     int Discards = 0;     // the discards accepted by Form13
     int SeriesRaces = 0;  // the races of the last standings
     std::string Heat1File, Heat2File;  // the final's heat archives; empty: not chosen
     ParticipantList ListKeys;          // ListKeys and ListRecNos
-    // The web flags: 1 while that file is still to be written.
+    // The web flags (RealWebChain): 1 while that file is still to be written.
     int WebList = 0, WebRace = 0, WebSeries = 0, WebTwoHeats = 0;
 
     // -- end of areas

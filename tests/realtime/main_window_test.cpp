@@ -71,19 +71,19 @@ TEST(RealMainMenu, GatedEntriesPassWithEventDataAndLoadTheHeader) {
     writeRealArchive(realPath(inst, "DERIVE.RAC"), makeRealHeader("COPPA J24", 3), {makeRealBoat("ITA", "1")});
     RealProgram prog(inst);
     ASSERT_TRUE(prog.start());
-    struct Case {
-        const char* control;
-        const char* opens;  // nullptr: a window of the next versions
-    } cases[] = {{"Label2", "Form7"}, {"Label3", nullptr}, {"Label4", nullptr},
-                 {"Label6", "Form13"}, {"Label8", nullptr}, {"internet", "Form23"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.control);
+    for (auto [c, opens] : {std::pair{"Label2", "Form7"}, {"Label6", "Form13"}, {"internet", "Form23"}}) {
+        SCOPED_TRACE(c);
         prog.platform.clearMessages();
-        prog.click("Form1", c.control);
-        if (c.opens)
-            EXPECT_NE(prog.window(c.opens), nullptr);
-        else
-            EXPECT_EQ(prog.platform.messageTexts(), QStringList{kUnavailable});
+        prog.click("Form1", c);
+        EXPECT_TRUE(prog.platform.messageTexts().isEmpty());
+        EXPECT_NE(prog.window(opens), nullptr);
+    }
+    for (auto [c, opens] : {std::pair{"Label3", "Form21"}, {"Label4", "Form9"}, {"Label8", "Form14"}}) {
+        SCOPED_TRACE(c);
+        prog.platform.clearMessages();
+        prog.click("Form1", c);
+        EXPECT_TRUE(prog.platform.messageTexts().isEmpty());
+        EXPECT_NE(prog.window(opens), nullptr);
     }
     EXPECT_EQ(prog.state().HeaderBuffer.eventName, padText("COPPA J24", 30));
     EXPECT_EQ(prog.state().HeaderBuffer.racesRun, 3);

@@ -1,5 +1,6 @@
 #include "handicap/series/classifica_punti.h"
 
+#include <QMetaObject>
 #include <cstdio>
 #include <memory>
 
@@ -7,15 +8,11 @@
 #include "handicap/handicap_app.h"
 #include "handicap/ranking/race_scoring.h"
 #include "ui_common/report_format.h"
-#include "ui_common/report_run.h"
+#include "ui_common/run_frame.h"
 #include "ui_common/web_text_file.h"
 
 namespace ondara::handicap {
 
-using ui::afterClick;
-using ui::closeBanner;
-using ui::closeWindowNamed;
-using ui::showBanner;
 
 TotalOrder totalOrderOf(std::int16_t scoringSystem) {
     return scoringSystem == 1 || scoringSystem == 2 ? TotalOrder::LowFirst : TotalOrder::HighFirst;
@@ -147,11 +144,11 @@ bool classificaPunti(HandicapApp& app, SeriesKind kind) {
         paper = std::make_unique<ui::PrintedReport>(app.platform(), QStringLiteral("CLASSIFICA A PUNTI"));
         if (!paper->begin()) return false;
     }
-    if (t.bannerBeforeScan) showBanner(app);
+    if (t.bannerBeforeScan) ui::showBanner(app.windows(), QStringLiteral("Form12"));
     auto stop = [&] {
         if (paper) paper->abort();
         if (file) file->drop();
-        closeBanner(app);
+        ui::closeWindow(app.windows(), QStringLiteral("Form12"));
         return false;
     };
 
@@ -163,10 +160,10 @@ bool classificaPunti(HandicapApp& app, SeriesKind kind) {
     std::vector<ScannedBoat> boats;
     for (auto& b : scan.records)
         if (!b.rec.isDeleted()) boats.push_back(std::move(b));
-    if (!t.bannerBeforeScan) showBanner(app);
+    if (!t.bannerBeforeScan) ui::showBanner(app.windows(), QStringLiteral("Form12"));
     const std::vector<StandingsRow> rows = computeStandings(boats, races, discards, h.scoringSystem, kind);
     if (web && !file && !openFile()) {
-        closeBanner(app);
+        ui::closeWindow(app.windows(), QStringLiteral("Form12"));
         return false;
     }
 
@@ -196,16 +193,17 @@ bool classificaPunti(HandicapApp& app, SeriesKind kind) {
         paper->end();
     } else if (!file->close()) {
         std::remove(file->path().c_str());
-        closeBanner(app);
+        ui::closeWindow(app.windows(), QStringLiteral("Form12"));
         return false;
     }
 
     const bool banner = !web || t.webRunClosesBanner;
-    afterClick(app, [&app, web, banner] {
-        if (banner) closeBanner(app);
-        closeWindowNamed(app, QStringLiteral("Form13"));
+    // Once the click is over: the window is not closed under its own handler.
+    QMetaObject::invokeMethod(&app, [&app, web, banner] {
+        if (banner) ui::closeWindow(app.windows(), QStringLiteral("Form12"));
+        ui::closeWindow(app.windows(), QStringLiteral("Form13"));
         if (web && app.state().FileWebSeguente) app.state().FileWebSeguente();
-    });
+    }, Qt::QueuedConnection);
     return true;
 }
 

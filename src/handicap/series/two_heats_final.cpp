@@ -8,13 +8,11 @@
 #include "handicap/handicap_app.h"
 #include "ui_common/file_error.h"
 #include "ui_common/report_format.h"
-#include "ui_common/report_run.h"
+#include "ui_common/run_frame.h"
 #include "ui_common/web_text_file.h"
 
 namespace ondara::handicap {
 
-using ui::closeBanner;
-using ui::showBanner;
 
 HeatArchive readHeat(const std::string& path, BoatCut cut, bool withBoats) {
     HeatRecords records = readHeatRecords(path, ArchiveKind::handicap(cut), withBoats);
@@ -92,9 +90,9 @@ bool twoHeatsFinal(HandicapApp& app, SeriesKind kind, bool web) {
     }
     // Both heats are read whole before any output: the event name and the
     // scoring come from heat 2's record 1 as it is now.
-    showBanner(app);
+    ui::showBanner(app.windows(), QStringLiteral("Form12"));
     auto stop = [&app] {
-        closeBanner(app);
+        ui::closeWindow(app.windows(), QStringLiteral("Form12"));
         return false;
     };
     const HeatArchive heat2 = readHeat(s.Heat2File, cut, true);
@@ -161,7 +159,7 @@ bool twoHeatsFinal(HandicapApp& app, SeriesKind kind, bool web) {
             }
         }
     }
-    closeBanner(app);
+    ui::closeWindow(app.windows(), QStringLiteral("Form12"));
     if (paper) {
         paper->end();
     } else if (!file->close()) {
