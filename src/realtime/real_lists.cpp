@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "archive/result_codes.h"
 #include "archive/text.h"
 #include "ui_common/arrival_sheet.h"
 #include "ui_common/file_error.h"
@@ -57,18 +58,20 @@ bool readBoatAt(platform::Platform& platform, const RecordFile& archive, int n, 
 }  // namespace
 
 void sortListSlots(ParticipantList& list) {
-    auto notAbove = [](const std::string& a, const std::string& b) {
-        // a <= b, the bytes compared as unsigned.
-        return !std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), [](char x, char y) {
-            return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
-        });
-    };
-    for (int p = 1; p < list.size(); ++p)
-        for (int q = 0; q < p; ++q)
-            if (notAbove(list.keys[p], list.keys[q])) {
-                std::swap(list.keys[p], list.keys[q]);
-                std::swap(list.recNos[p], list.recNos[q]);
-            }
+    std::vector<std::pair<std::string, int>> entries;
+    for (int i = 0; i < list.size(); ++i)
+        entries.push_back({list.keys[static_cast<std::size_t>(i)], list.recNos[static_cast<std::size_t>(i)]});
+    // key(p) <= key(q), the bytes compared as unsigned.
+    exchangeSortBy(entries, [](const auto& p, const auto& q) {
+        return !std::lexicographical_compare(q.first.begin(), q.first.end(), p.first.begin(), p.first.end(),
+                                             [](char x, char y) {
+                                                 return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+                                             });
+    });
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        list.keys[i] = entries[i].first;
+        list.recNos[i] = entries[i].second;
+    }
 }
 
 ListBuild buildParticipantList(const RecordFile& archive) {

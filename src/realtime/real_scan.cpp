@@ -5,6 +5,7 @@
 #include "archive/archive_kind.h"
 #include "archive/boat_scan.h"
 #include "archive/text.h"
+#include "realtime/real_classification.h"
 
 namespace ondara::realtime {
 
@@ -19,7 +20,7 @@ RealBoatScan scanRealBoats(const RecordFile& file) {
     return out;
 }
 
-bool realHighPoint(std::int16_t scoringSystem) { return scoringSystem == 3; }
+bool realHighPoint(std::int16_t scoringSystem) { return realScoringOf(scoringSystem) == ScoringSystem::HighPoint; }
 
 int centredColumn(int c, const std::string& text) {
     const double l = static_cast<double>(trimRight(text).size());

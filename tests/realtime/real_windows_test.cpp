@@ -397,4 +397,56 @@ TEST(RealWebChain, ADamagedArchiveEndsTheChain) {
     s.flags(0, 0, 0, 0);
 }
 
+TEST(RealWebChain, ListThenTheRaceChooser) {
+    Reale r(fleet(2));
+    tick(r, {"elenco", "classreg"});
+    EXPECT_TRUE(r.hasWeb("webeld.txt"));
+    EXPECT_TRUE(r.open("Form9"));
+    EXPECT_TRUE(r.open("Form12"));
+    r.flags(0, 1, 0, 0);
+    // Left there: the chain ends, and the menu's classification prints.
+    r.p().click("Form9", "OK92");
+    RealProgram::runPending();
+    r.flags(0, 0, 0, 0);
+    EXPECT_FALSE(r.open("Form12"));
+    r.p().click("Form1", "Label4");
+    r.p().setText("Form9", "TXTREG", "1");
+    r.p().click("Form9", "OK91");
+    RealProgram::runPending();
+    EXPECT_EQ(r.printJobs(), 1);
+    EXPECT_FALSE(r.hasWeb("webcld1.txt"));
+}
+
+TEST(RealWebChain, AllFourFilesInOneChain) {
+    Reale r(fleet(3));
+    const std::string heat1 = realPath(r.inst, "M1.RAC"), heat2 = realPath(r.inst, "M2.RAC");
+    writeRealArchive(heat1, makeRealHeader(), {boat(1, 0, 3)});
+    writeRealArchive(heat2, makeRealHeader(), {boat(1, 0, 4)});
+    tick(r, {"elenco", "classreg", "clasfin", "clas2m"});
+    EXPECT_TRUE(r.hasWeb("webeld.txt"));
+    r.p().setText("Form9", "TXTREG", "1");
+    r.p().click("Form9", "OK91");
+    RealProgram::runPending();
+    RealProgram::runPending();
+    EXPECT_TRUE(r.hasWeb("webcld1.txt"));
+    ASSERT_TRUE(r.open("Form13"));
+    r.p().setText("Form13", "TXTSCARTI", "0");
+    r.p().click("Form13", "OK131");
+    RealProgram::runPending();
+    RealProgram::runPending();
+    EXPECT_TRUE(r.hasWeb("webptd.txt"));
+    ASSERT_TRUE(r.open("Form17"));
+    r.p().platform.answerFile(QString::fromStdString(heat1));
+    r.p().platform.answerFile(QString::fromStdString(heat2));
+    r.p().click("Form17", "manche1");
+    r.p().click("Form17", "CM3D1");
+    RealProgram::runPending();
+    RealProgram::runPending();
+    EXPECT_TRUE(r.hasWeb("web2md.txt"));
+    EXPECT_EQ(r.printJobs(), 0);
+    EXPECT_FALSE(r.open("Form12"));
+    EXPECT_FALSE(r.open("Form17"));
+    r.flags(0, 0, 0, 0);
+}
+
 }  // namespace
