@@ -37,6 +37,14 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text) {
     return l;
 }
 
+void fitCaption(QWidget* window) {
+    QFont f = window->font();
+    f.setBold(true);
+    const QFontMetrics fm(f);
+    const int need = fm.horizontalAdvance(window->windowTitle()) + 6 * fm.height();
+    window->setMinimumWidth(qMin(need, 640));
+}
+
 int widthForCapitals(const QLineEdit* box, int characters) {
     const QFontMetrics fm(box->font());
     // The letters of Italian names, each as often as the others.

@@ -35,3 +35,30 @@ TEST(RealBoxWidths, EveryBoxShowsItsFullWidthOfCapitals) {
         ProgramDriver::runPending();
     }
 }
+
+TEST(RealBoxWidths, SmallWindowsAreAsWideAsTheirCaption) {
+    // The boat entry and the deletion are narrow forms under a long caption:
+    // the title bar (bold, with its buttons) must not cut it.
+    TempInstall inst;
+    writeRealArchive(realPath(inst, "DERIVE.RAC"), makeRealHeader(), {makeRealBoat("ITA", "1")});
+    RealProgram prog(inst);
+    ASSERT_TRUE(prog.start());
+    auto holdsCaption = [](QWidget* w) {
+        ASSERT_NE(w, nullptr);
+        w->show();
+        QApplication::processEvents();
+        QFont f = w->font();
+        f.setBold(true);
+        const QFontMetrics fm(f);
+        EXPECT_GE(w->width(), fm.horizontalAdvance(w->windowTitle()) + 3 * fm.height())
+            << w->windowTitle().toStdString();
+    };
+    prog.click("Form1", "Label1");
+    prog.click("Form2", "Label7");
+    holdsCaption(prog.window("Form4"));
+    prog.click("Form4", "OK43");
+    ProgramDriver::runPending();
+    prog.state().AddMode = 0;
+    prog.state().RecPos = 2;
+    holdsCaption(prog.app().showWindow(QStringLiteral("Form3")));
+}
