@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "archive/result_codes.h"
+
 namespace ondara {
 
 // Which totals come first.
@@ -47,9 +49,7 @@ double seriesTotal(const std::vector<SeriesRace>& races, int counted, TotalOrder
 // end as the third, the second, the first.
 template <class Entry, class Total>
 void sortByTotal(std::vector<Entry>& list, Total total, TotalOrder order) {
-    for (std::size_t p = 1; p < list.size(); ++p)
-        for (std::size_t q = 0; q < p; ++q)
-            if (betterTotal(total(list[p]), total(list[q]), order)) std::swap(list[p], list[q]);
+    exchangeSortBy(list, [&](const Entry& a, const Entry& b) { return betterTotal(total(a), total(b), order); });
 }
 
 // Places of a list in listing order: its position, or the place of the

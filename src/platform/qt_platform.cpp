@@ -165,6 +165,10 @@ void QtPrinter::endJob() {
                     Icon::Information);
 }
 
+namespace {
+constexpr int MaxNamedPdfs = 8;
+}
+
 void QtPrinter::holdNotices() { ++holdDepth_; }
 
 void QtPrinter::releaseNotices() {
@@ -173,8 +177,15 @@ void QtPrinter::releaseNotices() {
     if (paths.size() == 1)
         notices_.inform(QStringLiteral("Nessuna stampante: la stampa e' stata salvata in\n") + paths.front(),
                         Icon::Information);
-    else
+    else if (paths.size() <= MaxNamedPdfs)
         notices_.inform(QStringLiteral("Nessuna stampante: le stampe sono state salvate in\n") + paths.join('\n'),
+                        Icon::Information);
+    else
+        // A box naming every file of a long run would not fit the screen.
+        notices_.inform(QStringLiteral("Nessuna stampante: le %1 stampe sono state salvate nella cartella\n%2\nda %3\na %4")
+                            .arg(paths.size())
+                            .arg(QFileInfo(paths.front()).absolutePath(), QFileInfo(paths.front()).fileName(),
+                                 QFileInfo(paths.back()).fileName()),
                         Icon::Information);
 }
 

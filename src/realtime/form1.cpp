@@ -88,7 +88,11 @@ void Form1::Label2_Click() {
 }
 
 void Form1::Label3_Click() { app().showAfterGate(emptyBoats(), QStringLiteral("Form21")); }
-void Form1::Label4_Click() { app().showAfterGate(emptyBoats(), QStringLiteral("Form9")); }
+void Form1::Label4_Click() {
+    // Opened from here the classification prints, whatever a chain left.
+    app().state().WebRace = 0;
+    app().showAfterGate(emptyBoats(), QStringLiteral("Form9"));
+}
 void Form1::Label6_Click() { app().showAfterGate(emptyBoats(), QStringLiteral("Form13")); }
 void Form1::Label8_Click() { app().showAfterGate(emptyBoats(), QStringLiteral("Form14")); }
 

@@ -12,6 +12,8 @@
 #include "realtime/form5.h"
 
 // -- arrival order entry
+#include "realtime/arrival_windows.h"
+#include "realtime/race_windows.h"
 
 // -- classifications, standings, lists
 
@@ -32,8 +34,15 @@ void RealApp::registerWindows() {
     w.add(QStringLiteral("Form24"), [this] { return new Form24(*this); });
 
     // -- arrival order entry
+    w.add(QStringLiteral("Form21"), [this] { return new ui::EntryChooser(*this, form21Setup(*this)); });
+    w.add(QStringLiteral("Form22"), [this] { return new ui::RaceNumberWindow(*this, form22Setup(*this)); });
+    w.add(QStringLiteral("Form11"), [this] { return new Form11(*this); });
+    w.add(QStringLiteral("Form8"), [this] { return new Form8(*this); });
+    w.add(QStringLiteral("Form10"), [this] { return new Form10(*this); });
+    w.add(QStringLiteral("Form14"), [this] { return new Form14(*this); });
 
     // -- classifications, standings, lists
+    w.add(QStringLiteral("Form9"), [this] { return new Form9(*this); });
 
     // -- end of areas
 }

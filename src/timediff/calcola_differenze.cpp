@@ -59,6 +59,9 @@ void calcola(TimeDiffApp& app) {
     platform::Platform& platform = app.platform();
     const HypothesisSet hyp = p.rule == Rule::TimeOnTime ? durationHypotheses(s.FirstHours, s.FirstMinutes)
                                                          : distanceHypotheses(s.FirstMiles);
+    // Without a printer the PDF files of the run are named in one box, after
+    // the banner and the busy pointer have gone (the batch outlives the signs).
+    platform::PrintNoticeBatch batch(platform.printer());
     RunSigns signs(app);
 
     const BoatTables tables = loadBoatTables(s.archive, p.cut);
@@ -87,8 +90,6 @@ void calcola(TimeDiffApp& app) {
         for (std::size_t i = 0; i < tables.boats.size(); ++i) references.push_back(i);
     }
 
-    // Without a printer the PDF files of the run are announced once.
-    platform::PrintNoticeBatch batch(platform.printer());
     const std::string eventName = s.HeaderBuffer.eventName;
     for (std::size_t r : references) {
         const DifferenceTable table = buildTable(p.rule, tables, r, hyp);

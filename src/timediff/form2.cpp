@@ -1,8 +1,10 @@
 #include "timediff/form2.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <algorithm>
 
 #include "timediff/timediff_app.h"
 #include "ui_common/widgets.h"
@@ -25,7 +27,11 @@ Form2::Form2(TimeDiffApp& app) : ui::Window(QStringLiteral("Form2")), app_(app) 
     buttons->addWidget(ui::button(this, QStringLiteral("OK"), QStringLiteral("OK"), this, &Form2::OK_Click));
     buttons->addWidget(ui::button(this, QStringLiteral("ESCI"), QStringLiteral("ESCI"), this, &Form2::ESCI_Click));
     grid->addLayout(buttons, 1, 0, 1, 2);
-    resize(340, 110);
+    // Wide enough for the whole caption in a bold title bar, beside the
+    // title bar's icon and buttons.
+    QFont title = font();
+    title.setBold(true);
+    resize(std::max(340, QFontMetrics(title).horizontalAdvance(windowTitle()) + 160), 110);
 }
 
 void Form2::OK_Click() {

@@ -1,14 +1,19 @@
 // The choices that make ondatempo and ondadist, walked through the started
 // programs side by side: what each build shows, asks, checks and stores.
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
+#include <array>
 #include <map>
 
 #include "archive/text.h"
 #include "boat_fixtures.h"
 #include "platform/cp1252.h"
+#include "handicap/lists/form6.h"
 #include "support/harness.h"
+#include "support/report_checks.h"
+#include "ui_common/menu_label.h"
 
 using namespace ondara;
 using namespace ondara::testing;
@@ -16,6 +21,8 @@ using handicap::Profile;
 using platform::Answer;
 
 namespace {
+
+using Items = std::vector<std::pair<int, std::string>>;
 
 struct Column {
     const Profile& profile;
@@ -33,18 +40,46 @@ struct Column {
     bool firstEntryPreselected;
     const char* scoringAfterReset;  // the option Form19 selects for scoring 0
     const char* paperTitle;
+    // The list menu: its caption and the controls of its three entries.
+    const char* listCaption;
+    std::array<const char*, 3> listEntries;
+    bool listEntriesAreLabels;
+    // The lists from the club's column on: titles and a boat's row, on
+    // screen from column 83, on paper from column 100.
+    Items screenTitles, screenRow, printTitles, printRow;
 };
 
 const Column kColumns[] = {
     {Profile::timeOnTime(), "Ondara  IRC  TIME/TIME", "ondatempo/", "BARCHE2.CHS", "Tutti i file(*.CHS)|*.CHS|",
      "APRI ARCHIVIO ESISTENTE", "*.CHS", "COPIA.CHS", "ERRORE TCF", "1.91", "1.025", false, true, "CHKOLI",
-     "CLASSIFICA  I R C  TIME/TIME"},
+     "CLASSIFICA  I R C  TIME/TIME", "  STAMPA   ELENCO", {"SSCommand1", "SSCommand2", "SSCommand3"}, false,
+     {{83, "CIRCOLO"}, {94, "TCC"}, {100, "BSF"}}, {{85, "     "}, {94, "1.025 "}, {100, "623.5"}},
+     {{100, "Circolo"}, {111, "TCC"}, {120, "BSF"}}, {{100, "     "}, {111, "1.025 "}, {120, "623.5"}}},
     {Profile::timeOnDistance(), "Ondara       TIME/DISTANCE", "ondadist/", "BARCHE2.CHD", "Tutti i file(*.CHD)|*.CHD|",
      "APRI   ARCHIVIO", "*.CHD", "COPIA.CHD", "ERRORE BSF/GPH-ILC", "981", "612.5", true, false, "CHKMAX",
-     "CLASSIFICA  I R C  TIME/DISTANCE"},
+     "CLASSIFICA  I R C  TIME/DISTANCE", "STAMPA   ELENCO", {"Label1", "Label2", "Label3"}, true,
+     {{85, "Circolo"}, {94, "BSF/GPH-ILC"}}, {{85, "     "}, {96, "612.5"}},
+     {{100, "Circolo"}, {110, "BSF/GPH-ILC"}}, {{100, "     "}, {112, "612.5"}}},
 };
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// A line from the given column on, as the items at their columns make it.
+std::string fromColumn(const std::string& line, int column) {
+    return line.size() < static_cast<std::size_t>(column - 1) ? std::string() : line.substr(column - 1);
+}
+std::string fromColumn(const Items& items, int column) {
+    ColumnLine line;
+    for (const auto& [at, text] : items) line.at(at, text);
+    return fromColumn(line.str(), column);
+}
+// The first line that begins with the text.
+template <class Lines, class Text>
+std::string lineStarting(const Lines& lines, const std::string& start, Text text) {
+    for (const auto& l : lines)
+        if (text(l).rfind(start, 0) == 0) return text(l);
+    return {};
+}
 
 // Race 1 run from 10:00:00 over 10 miles, low-point scoring.
 EventHeader raceOneHeader() {
@@ -131,6 +166,36 @@ TEST(BuildChoices, EachChoiceReachesTheStartedProgram) {
         EXPECT_EQ(trim(readBoatAt(folder + c.archive, 3, p.cut).rating), c.rating);
         prog.window("Form3")->close();
         HandicapProgram::runPending();
+
+        // The list menu, the screen list and the printed list.
+        prog.click("Form1", "Label2");
+        ASSERT_NE(prog.window("Form7"), nullptr);
+        EXPECT_EQ(prog.window("Form7")->windowTitle(), QString::fromLatin1(c.listCaption));
+        for (const char* entry : c.listEntries) {
+            QObject* control = prog.control("Form7", entry);
+            ASSERT_NE(control, nullptr) << entry;
+            EXPECT_EQ(qobject_cast<ui::MenuLabel*>(control) != nullptr, c.listEntriesAreLabels) << entry;
+        }
+        EXPECT_EQ(prog.window("Form7")->findChildren<QPushButton*>().isEmpty(), c.listEntriesAreLabels);
+        prog.click("Form7", c.listEntries[0]);
+        HandicapProgram::runPending();
+        auto* list = prog.app().windows().find<handicap::Form6>("Form6");
+        ASSERT_NE(list, nullptr);
+        const QStringList screen = list->surface()->lines();
+        const auto bytes = [](const QString& l) { return toCp1252(l); };
+        const std::string screenTitles = lineStarting(screen, c.listEntriesAreLabels ? "Num." : "NUM.", bytes);
+        EXPECT_EQ(fromColumn(screenTitles, 83), fromColumn(c.screenTitles, 83));
+        EXPECT_EQ(fromColumn(lineStarting(screen, "ITA 1 ", bytes), 83), fromColumn(c.screenRow, 83));
+        prog.platform.printerDevice.width = 2000;
+        prog.click("Form6", "OK64");
+        HandicapProgram::runPending();
+        ASSERT_EQ(prog.platform.printerDevice.jobs.size(), 1u);
+        const std::vector<PaperLine> paper = paperLines(prog.platform.printerDevice.jobs[0].pages.at(0));
+        const auto text = [](const PaperLine& l) { return l.text; };
+        EXPECT_EQ(fromColumn(lineStarting(paper, " N.Vel.", text), 100), fromColumn(c.printTitles, 100));
+        EXPECT_EQ(fromColumn(lineStarting(paper, "ITA 1 ", text), 100), fromColumn(c.printRow, 100));
+        prog.platform.printerDevice.jobs.clear();
+        EXPECT_TRUE(prog.platform.messages.empty()) << prog.platform.lastMessage().toStdString();
 
         // The arrivals chooser, then the miles of a new race.
         prog.click("Form1", "Label3");

@@ -102,6 +102,12 @@ TEST(HelpTexts, OndadistTextsNameItsRatingAndArchives) {
     EXPECT_TRUE(has("GUIDAD2.TXT", "\"L' archivipo barche e' vuoto\""));
     EXPECT_TRUE(has("GUIDAD21.TXT", "nessuna delle due scelte"));
     EXPECT_TRUE(has("INFO.TXT", "BARCHE2.CHD"));
+    // The boat view's refusals of a changed sail number, in the words the
+    // window uses; a damaged archive prints no list.
+    EXPECT_TRUE(has("GUIDAD5.TXT", "\"NUMERO VELICO GIA' PRESENTE\""));
+    EXPECT_TRUE(has("GUIDAD5.TXT", ("\"" + f.profile.boatEntry.markerSail + "\"").toLatin1().constData()));
+    EXPECT_TRUE(has("GUIDAD6.TXT", "\"ERRORE FILE BARCHE\""));
+    EXPECT_TRUE(has("GUIDAD6.TXT", "non si stampa nulla"));
 }
 
 TEST(HelpTexts, EachProgramShowsEachOfItsTexts) {
@@ -128,8 +134,8 @@ TEST(HelpTexts, EveryHelpMenuOfBothProgramsOpensItsOwnText) {
         SCOPED_TRACE(f.profile.dataFolderName);
         TempInstall inst;
         installTexts(inst, f);
-        inst.writeArchive(f.profile.defaultArchive, makeHeader("COPPA", 1), {makeBoat("ITA", "1", "UNO", "", f.profile.cut)},
-                          f.profile.cut);
+        const std::string path = inst.writeArchive(f.profile.defaultArchive, makeHeader("COPPA", 1),
+                                                   {makeBoat("ITA", "1", "UNO", "", f.profile.cut)}, f.profile.cut);
         HandicapProgram prog(inst, f.profile);
         ASSERT_TRUE(prog.start());
 
@@ -174,6 +180,30 @@ TEST(HelpTexts, EveryHelpMenuOfBothProgramsOpensItsOwnText) {
              },
              windowText(f, 8)},
             {"Form11", menu("Label4"), windowText(f, 11)},
+            {"Form13", menu("Label6"), windowText(f, 13)},
+            {"Form14", menu("Label8"), windowText(f, 14)},
+            {"Form17", menu("Label9"), windowText(f, 17)},
+            {"Form7", menu("Label2"), windowText(f, 7)},
+            {"Form6",
+             [&] {
+                 menu("Label2")();
+                 prog.click("Form7", f.profile.lists.menuEntryName(1));
+             },
+             windowText(f, 6)},
+            {"Form5", viaArchiveMenu("Label8"), windowText(f, 5)},
+            // Penalties by percentage: the boat view and the penalty window
+            // of that mode, with the texts of 5 and 14.
+            {"Form25",
+             [&] {
+                 EventHeader h = readHeaderAt(path);
+                 h.penaltyMode = "1";
+                 RecordFile file;
+                 ASSERT_TRUE(file.open(path, RecordLength));
+                 ASSERT_TRUE(file.write(1, h.encode()));
+                 viaArchiveMenu("Label8")();
+             },
+             windowText(f, 5)},
+            {"Form24", menu("Label8"), windowText(f, 14)},
         };
         for (const Step& s : steps) {
             SCOPED_TRACE(s.window);
@@ -181,10 +211,10 @@ TEST(HelpTexts, EveryHelpMenuOfBothProgramsOpensItsOwnText) {
             HandicapProgram::runPending();
             QWidget* w = prog.window(QString::fromLatin1(s.window));
             ASSERT_NE(w, nullptr);
-            // Its help menu, found by caption.
+            // Its help menu, found by caption ("Aiuto" in Form25).
             QStringList help;
             for (QAction* a : w->findChildren<QAction*>())
-                if (a->text().trimmed() == QStringLiteral("&Aiuto")) help << a->objectName();
+                if (a->text().remove('&').trimmed() == QStringLiteral("Aiuto")) help << a->objectName();
             ASSERT_EQ(help.size(), 1) << help.join(' ').toStdString();
             prog.platform.clearMessages();
             prog.click(QString::fromLatin1(s.window), help[0]);

@@ -1,13 +1,17 @@
 // The participant lists: on paper, the blank arrival sheet and the pages
 // on screen.
 #include <QAbstractButton>
+#include <QAction>
+#include <QPushButton>
 
 #include "archive/text.h"
 #include "handicap/lists/form6.h"
+#include "handicap/lists/form7.h"
 #include "handicap/lists/participant_list.h"
 #include "platform/cp1252.h"
 #include "support/harness.h"
 #include "support/report_checks.h"
+#include "ui_common/menu_label.h"
 
 using namespace ondara;
 using namespace ondara::testing;
@@ -49,7 +53,7 @@ struct ListRun {
     }
     void openList() {
         prog.click("Form1", "Label2");
-        prog.click("Form7", "SSCommand1");
+        prog.click("Form7", profile.lists.menuEntryName(1));
         HandicapProgram::runPending();
     }
     handicap::Form6* form6() { return prog.app().windows().find<handicap::Form6>("Form6"); }
@@ -227,7 +231,7 @@ TEST(ArrivalSheetPrint, TwentyEightBoatsAPageInCourierNew) {
         ListRun run(boats, *p);
         run.prog.state().PrintFont.name.clear();  // not used by the sheet
         run.prog.click("Form1", "Label2");
-        run.prog.click("Form7", "SSCommand2");
+        run.prog.click("Form7", p->lists.menuEntryName(2));
         HandicapProgram::runPending();
         EXPECT_EQ(run.prog.window("Form7"), nullptr);
         EXPECT_TRUE(run.prog.platform.messages.empty()) << run.prog.platform.lastMessage().toStdString();
@@ -431,4 +435,93 @@ TEST(ParticipantListScreen, TheMenuDrawsTheFirstPageAfreshAndHelpClearsIt) {
     run.prog.click("Form7", "SSCommand3");
     HandicapProgram::runPending();
     EXPECT_EQ(run.prog.window("Form7"), nullptr);
+}
+
+// ---- ondadist's list menu ------------------------------------------------------
+
+TEST(ListMenuOfOndadist, ThreeBorderedLabelsAreTheEntries) {
+    const Profile& p = Profile::timeOnDistance();
+    ListRun run(numbered(30, 0, p), p);
+    run.prog.click("Form1", "Label2");
+    QWidget* menu = run.prog.window("Form7");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->windowTitle(), "STAMPA   ELENCO");
+    EXPECT_EQ(run.prog.control<QAction>("Form7", "aiut7")->text(), "&Aiuto ");
+    EXPECT_TRUE(menu->findChildren<QPushButton*>().isEmpty());
+    const std::pair<QString, QString> captions[] = {
+        {"Label1", "    STAMPA ELENCO COMPLETO"}, {"Label2", " STAMPA ELENCO PER ARRIVI"}, {"Label3", "  ESCI"}};
+    for (const auto& [name, caption] : captions) {
+        SCOPED_TRACE(name.toStdString());
+        auto* l = run.prog.control<ui::MenuLabel>("Form7", name);
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->text(), caption);
+        EXPECT_EQ(l->frameShape(), QFrame::Box);
+        EXPECT_EQ(l->lineWidth(), 1);
+    }
+
+    run.prog.click("Form7", "aiut7");
+    EXPECT_EQ(run.prog.state().HelpFile, "GUIDAD7.TXT");
+    run.prog.platform.clearMessages();  // no texts installed here
+    run.prog.click("Form7", "Label3");
+    HandicapProgram::runPending();
+    EXPECT_EQ(run.prog.window("Form7"), nullptr);
+    EXPECT_EQ(run.prog.window("Form6"), nullptr);
+    EXPECT_TRUE(run.jobs().empty());
+
+    run.prog.click("Form1", "Label2");
+    run.prog.click("Form7", "Label1");
+    HandicapProgram::runPending();
+    EXPECT_EQ(run.prog.window("Form7"), nullptr);
+    EXPECT_EQ(sailsOn(run.screen()).size(), 22);
+    EXPECT_TRUE(run.jobs().empty());
+    run.prog.window("Form6")->close();
+
+    run.prog.click("Form1", "Label2");
+    run.prog.click("Form7", "Label2");
+    HandicapProgram::runPending();
+    EXPECT_EQ(run.prog.window("Form7"), nullptr);
+    ASSERT_EQ(run.jobs().size(), 1u);
+    EXPECT_EQ(paperLines(run.jobs()[0].pages.at(0)).at(0).text, std::string(9, ' ') + "ELENCO   PARTECIPANTI");
+    EXPECT_TRUE(run.prog.platform.messages.empty()) << run.prog.platform.lastMessage().toStdString();
+}
+
+TEST(ListMenuOfOndadist, TheLabelUnderTheMouseOnlyAndNoneOverTheBackground) {
+    const Profile& p = Profile::timeOnDistance();
+    ListRun run(numbered(3, 0, p), p);
+    run.prog.click("Form1", "Label2");
+    auto* menu = run.prog.app().windows().find<handicap::Form7>("Form7");
+    ASSERT_NE(menu, nullptr);
+    const QColor on(0xC0, 0xFF, 0xC0), off(0xC0, 0xC0, 0xC0);
+    const auto colourOf = [&](const char* name) {
+        return run.prog.control<QWidget>("Form7", name)->palette().color(QPalette::Window);
+    };
+    const auto expectLit = [&](const char* lit) {
+        for (const char* name : {"Label1", "Label2", "Label3"})
+            EXPECT_EQ(colourOf(name), lit && std::string(lit) == name ? on : off) << name;
+    };
+    expectLit(nullptr);  // how they start
+
+    // Each row: the mouse over a label, or over the window's own background
+    // (its margin, beside and below the labels), as the events bring it and
+    // as the named handler does it.
+    struct Row {
+        const char* over;  // nullptr: the background
+        void (handicap::Form7::*handler)();
+    };
+    const Row rows[] = {{"Label1", &handicap::Form7::Label1_MouseMove}, {nullptr, &handicap::Form7::Form_MouseMove},
+                        {"Label2", &handicap::Form7::Label2_MouseMove}, {"Label3", &handicap::Form7::Label3_MouseMove},
+                        {"Label1", &handicap::Form7::Label1_MouseMove}, {nullptr, &handicap::Form7::Form_MouseMove}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.over ? r.over : "background");
+        if (r.over)
+            run.prog.hover("Form7", r.over);
+        else
+            run.prog.hover("Form7", "", QPoint(2, menu->height() - 2));
+        expectLit(r.over);
+        (menu->*(r.handler))();
+        expectLit(r.over);
+    }
+    run.prog.hover("Form7", "Label3");
+    run.prog.hover("Form7", "", QPoint(menu->width() - 2, menu->height() / 2));
+    expectLit(nullptr);
 }

@@ -51,5 +51,24 @@ TEST(PrintNoticeBatch, OneBoxForTheWholeRunNamingEveryFile) {
     EXPECT_TRUE(platform.notices[1].startsWith("Nessuna stampante: la stampa e' stata salvata in\n"));
 }
 
+TEST(PrintNoticeBatch, ALongRunNamesItsFolderAndItsFirstAndLastFile) {
+    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a printer is installed";
+    QTemporaryDir dir;
+    NoticePlatform platform(dir.path());
+    {
+        PrintNoticeBatch batch(platform.printer());
+        for (int i = 1; i <= 12; ++i) printOne(platform.printer(), QStringLiteral("BARCA%1").arg(i));
+    }
+    ASSERT_EQ(platform.notices.size(), 1);
+    const QStringList lines = platform.notices[0].split('\n');
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0], "Nessuna stampante: le 12 stampe sono state salvate nella cartella");
+    EXPECT_TRUE(QFileInfo(lines[1]).isDir()) << lines[1].toStdString();
+    ASSERT_TRUE(lines[2].startsWith("da ") && lines[3].startsWith("a "));
+    EXPECT_TRUE(QFileInfo::exists(lines[1] + '/' + lines[2].mid(3)));
+    EXPECT_TRUE(QFileInfo::exists(lines[1] + '/' + lines[3].mid(2)));
+    EXPECT_NE(lines[2].mid(3), lines[3].mid(2));
+}
+
 }  // namespace
 }  // namespace ondara::platform

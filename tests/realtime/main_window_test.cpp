@@ -71,12 +71,19 @@ TEST(RealMainMenu, GatedEntriesPassWithEventDataAndLoadTheHeader) {
     writeRealArchive(realPath(inst, "DERIVE.RAC"), makeRealHeader("COPPA J24", 3), {makeRealBoat("ITA", "1")});
     RealProgram prog(inst);
     ASSERT_TRUE(prog.start());
-    for (const char* c : {"Label2", "Label3", "Label4", "Label6", "Label8", "internet"}) {
+    for (const char* c : {"Label2", "Label6", "internet"}) {
         SCOPED_TRACE(c);
         prog.platform.clearMessages();
         prog.click("Form1", c);
         // The windows behind them come with the next versions.
         EXPECT_EQ(prog.platform.messageTexts(), QStringList{kUnavailable});
+    }
+    for (auto [c, opens] : {std::pair{"Label3", "Form21"}, {"Label4", "Form9"}, {"Label8", "Form14"}}) {
+        SCOPED_TRACE(c);
+        prog.platform.clearMessages();
+        prog.click("Form1", c);
+        EXPECT_TRUE(prog.platform.messageTexts().isEmpty());
+        EXPECT_NE(prog.window(opens), nullptr);
     }
     EXPECT_EQ(prog.state().HeaderBuffer.eventName, padText("COPPA J24", 30));
     EXPECT_EQ(prog.state().HeaderBuffer.racesRun, 3);

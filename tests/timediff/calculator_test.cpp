@@ -2,7 +2,10 @@
 // printed tables, the messages in order and the mends.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <functional>
 
 #include "archive/text.h"
 #include "calculator_fixture.h"
@@ -572,6 +575,21 @@ TEST_F(Calculator, TheControlsTheirCaptionsAndTheHelpText) {
     }
 }
 
+TEST_F(Calculator, Form2IsWideEnoughForItsWholeCaption) {
+    for (const CalculatorBuild& b : calculatorBuilds()) {
+        SCOPED_TRACE(b.profile->programName.toStdString());
+        TimeDiffProgram p(folder(), *b.profile);
+        start(p);
+        QWidget* w = p.app().windows().show("Form2");
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->windowTitle(), b.profile->oneBoatCaption);
+        // A title bar shows its caption in bold, beside an icon and three buttons.
+        QFont bold = w->font();
+        bold.setBold(true);
+        EXPECT_GE(w->width(), QFontMetrics(bold).horizontalAdvance(w->windowTitle()) + 120);
+    }
+}
+
 TEST_F(Calculator, TheBannerCarriesTheBuildsCaption) {
     for (const CalculatorBuild& b : calculatorBuilds()) {
         TimeDiffProgram p(folder(), *b.profile);
@@ -579,6 +597,77 @@ TEST_F(Calculator, TheBannerCarriesTheBuildsCaption) {
         QWidget* w = p.app().windows().show("Form20");
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->windowTitle(), b.profile->bannerCaption);
+    }
+}
+
+// A printer that, like the one of a computer without a printer, names its
+// files in one box once the run lets it; the test sees what is on screen then.
+class AnnouncingPrinter : public RecordingPrinter {
+public:
+    std::function<void()> onNotice;
+    void holdNotices() override { ++held_; }
+    void releaseNotices() override {
+        if (held_ > 0 && --held_ == 0 && onNotice) onNotice();
+    }
+
+private:
+    int held_ = 0;
+};
+
+class NoticeDriver : private CurrentFolder, public ProgramDriver {
+public:
+    NoticeDriver(const std::string& folder, const TimeDiffProfile& profile)
+        : CurrentFolder(QFile::decodeName(folder.c_str())),
+          app_(std::make_unique<timediff::TimeDiffApp>(notices, profile)) {}
+    ~NoticeDriver() override {
+        app_.reset();
+        settle();
+    }
+    ui::WindowRegistry& registry() const override { return app_->windows(); }
+    timediff::TimeDiffApp& app() { return *app_; }
+
+    struct Platform : ScriptedPlatform {
+        AnnouncingPrinter announcing;
+        platform::Printer& printer() override { return announcing; }
+    } notices;
+
+private:
+    std::unique_ptr<timediff::TimeDiffApp> app_;
+};
+
+TEST_F(Calculator, TheFilesOfARunAreNamedAfterTheBannerAndTheBusyPointerAreGone) {
+    for (const CalculatorBuild& b : calculatorBuilds()) {
+        SCOPED_TRACE(b.profile->programName.toStdString());
+        const std::string path =
+            archive(b, {boat(b, "ITA", "1", "ALFA", b.rating1), boat(b, "ITA", "2", "BETA", b.rating2)});
+        NoticeDriver d(folder(), *b.profile);
+        ASSERT_TRUE(d.app().start());
+        int notices = 0;
+        d.notices.announcing.onNotice = [&] {
+            ++notices;
+            EXPECT_EQ(d.app().windows().find(QStringLiteral("Form20")), nullptr);
+            int depth = 0;
+            for (bool busy : d.notices.busyCalls) depth += busy ? 1 : -1;
+            EXPECT_EQ(depth, 0);
+        };
+        d.notices.answerFile(QFile::decodeName(path.c_str()));
+        d.click("Form1", "apri");
+        if (b.miles) {
+            d.type("Form1", "MIGLIAI", "10");
+        } else {
+            d.type("Form1", "OREI", "2");
+            d.type("Form1", "MINUTII", "0");
+        }
+        d.click("Form1", "check3d2");
+        d.notices.answer(Answer::Ok);
+        d.click("Form1", "CALCOLA");
+        EXPECT_EQ(d.notices.announcing.jobs.size(), 2u);
+        d.click("Form1", b.profile->oneBoatOption);
+        d.click("Form1", "CALCOLA");
+        d.setText("Form2", "TXTNVELA", "1");
+        d.click("Form2", "OK");
+        EXPECT_EQ(d.notices.announcing.jobs.size(), 3u);
+        EXPECT_EQ(notices, 2);
     }
 }
 

@@ -82,9 +82,9 @@ inline std::string handicapHeaderImage(const std::string& src) {
 // A boat of 450 bytes: every field byte distinct-ish, texts readable, a
 // signalling NaN among the points, garbage behind the last field (396 on).
 inline std::string handicapBoat52(const std::string& nation, const std::string& sail, const std::string& yacht17,
-                                  int seed = 1) {
+                                  int variant = 1) {
     std::string b(450, '\xAA');
-    for (int i = 0; i < 396; ++i) b[static_cast<std::size_t>(i)] = static_cast<char>((i * 7 + seed * 13) & 0x7F);
+    for (int i = 0; i < 396; ++i) b[static_cast<std::size_t>(i)] = static_cast<char>((i * 7 + variant * 13) & 0x7F);
     putBytes(b, 0, nation);
     putBytes(b, 3, sail);
     putBytes(b, 9, yacht17);
@@ -194,15 +194,15 @@ inline std::string realHeaderImage(const std::string& src) {
 
 // A real-time boat: all 200 bytes are fields.
 inline std::string realBoat52(const std::string& nation, const std::string& sail, const std::string& hull18,
-                              int seed = 1) {
+                              int variant = 1) {
     std::string b(200, '\0');
-    for (int i = 0; i < 200; ++i) b[static_cast<std::size_t>(i)] = static_cast<char>((i * 5 + seed * 11) & 0x7F);
+    for (int i = 0; i < 200; ++i) b[static_cast<std::size_t>(i)] = static_cast<char>((i * 5 + variant * 11) & 0x7F);
     putBytes(b, 0, nation);
     putBytes(b, 3, sail);
     putBytes(b, 9, hull18);
     putBytes(b, 27, "BIANCHI LUCA        ");
     putBytes(b, 47, "CVLAG");
-    for (int r = 0; r < 10; ++r) putBytes(b, 52 + 5 * r, r == 1 ? "DNF  " : std::to_string(r + seed) + "    ");
+    for (int r = 0; r < 10; ++r) putBytes(b, 52 + 5 * r, r == 1 ? "DNF  " : std::to_string(r + variant) + "    ");
     putBits(b, 102 + 8 * 4, 0x7FF0000000000002ull);  // points[5], a signalling NaN
     for (int r = 0; r < 10; ++r) putBytes(b, 190 + r, r == 2 ? "P" : " ");
     return b;

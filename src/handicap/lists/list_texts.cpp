@@ -4,14 +4,19 @@
 
 namespace ondara::handicap {
 
+QString ListTexts::menuEntryName(int n) const {
+    return (menuLayout == MenuLayout::LabelEntries ? QStringLiteral("Label%1") : QStringLiteral("SSCommand%1")).arg(n);
+}
+
 ListTexts ListTexts::forBuild(Build build) {
     ListTexts t;
     if (build == Build::TimeOnDistance) {
-        t.menuLayout = MenuLayout::Buttons;
+        t.menuLayout = MenuLayout::LabelEntries;
         t.menuCaption = QStringLiteral("STAMPA   ELENCO");
         t.menuLabel1 = QStringLiteral("    STAMPA ELENCO COMPLETO");
         t.menuLabel2 = QStringLiteral(" STAMPA ELENCO PER ARRIVI");
         t.menuExitLabel = QStringLiteral("  ESCI");
+        t.menuHoverOn = QColor(0xC0, 0xFF, 0xC0);  // &H00C0FFC0
         t.menuHelp = "GUIDAD7.TXT";
         t.screenHelp = "GUIDAD6.TXT";
         t.screenEmptyLines = 7;

@@ -2,6 +2,7 @@
 // printed list and the arrival sheet) that differ between the two builds.
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <string>
 #include <vector>
@@ -21,7 +22,11 @@ struct ListTexts {
     QString menuCaption;              // "  STAMPA   ELENCO"
     QString menuLabel1, menuLabel2;   // " STAMPA ELENCO COMPLETO", " STAMPA ELENCO PER ARRIVI"
     QString menuExitLabel;            // the exit entry when the labels are the entries
+    // LabelEntries: background of the entry under the mouse, of the others.
+    QColor menuHoverOn, menuHoverOff{0xC0, 0xC0, 0xC0};
     std::string menuHelp;             // GUIDA7.TXT
+    // The control that runs entry n (1 to 3) in this layout.
+    QString menuEntryName(int n) const;
 
     // -- screen list Form6
     std::string screenHelp;           // GUIDA6.TXT

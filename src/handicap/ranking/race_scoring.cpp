@@ -7,27 +7,6 @@
 
 namespace ondara::handicap {
 
-ResultCode resultCodeOf(const std::string& note) {
-    if (note == "DNF") return ResultCode::Dnf;
-    if (note == "DNS") return ResultCode::Dns;
-    if (note == "DNC") return ResultCode::Dnc;
-    if (note == "DSQ") return ResultCode::Dsq;
-    if (note == "DNE") return ResultCode::Dne;
-    return ResultCode::None;
-}
-
-const char* resultCodeText(ResultCode code) {
-    switch (code) {
-        case ResultCode::Dnf: return "DNF";
-        case ResultCode::Dns: return "DNS";
-        case ResultCode::Dnc: return "DNC";
-        case ResultCode::Dsq: return "DSQ";
-        case ResultCode::Dne: return "DNE";
-        case ResultCode::None: break;
-    }
-    return "";
-}
-
 std::int32_t statusTime(ResultCode code) {
     switch (code) {
         case ResultCode::Dnf:
@@ -89,24 +68,9 @@ ScoringSystem scoringSystemOf(std::int16_t stored) {
     return ScoringSystem::HighPoint;
 }
 
-void CodeCounts::add(ResultCode code) {
-    switch (code) {
-        case ResultCode::Dnf: ++dnf; break;
-        case ResultCode::Dns: ++dns; break;
-        case ResultCode::Dnc: ++dnc; break;
-        case ResultCode::Dsq:
-        case ResultCode::Dne: ++dsqOrDne; break;
-        case ResultCode::None: break;
-    }
-}
-
 double positionValue(ScoringSystem system, int p, int n) {
     switch (system) {
-        case ScoringSystem::Olympic: {
-            static const double first[] = {0, 3, 5.7, 8, 10, 11.7};
-            if (p >= 1 && p <= 6) return first[p - 1];
-            return p + 6;
-        }
+        case ScoringSystem::Olympic: return olympicValue(p);
         case ScoringSystem::LowPoint: return p;
         case ScoringSystem::HighPoint: return p == 1 ? n + 0.25 : n - p + 1;
     }
@@ -117,13 +81,7 @@ double codedValue(ScoringSystem system, ResultCode code, int n, const CodeCounts
     switch (system) {
         case ScoringSystem::Olympic: return n + 7;
         case ScoringSystem::LowPoint: return n + 1;
-        case ScoringSystem::HighPoint:
-            switch (code) {
-                case ResultCode::Dnf:
-                case ResultCode::Dns: return counts.dsqOrDne + counts.dnc + 1;
-                case ResultCode::Dnc: return 1;
-                default: return 0;
-            }
+        case ScoringSystem::HighPoint: return highPointCodedValue(code, counts);
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 // The values every race classification of the handicap scorer shares:
-// result codes and their status times, elapsed and corrected times, the
-// scoring systems' tables and the exchange sort of the work list.
+// the status times of the result codes, elapsed and corrected times and
+// the scoring systems' tables. The codes, their counts and the exchange
+// sort are the suite's (archive/result_codes.h).
 // Plain functions without Qt or files, so that they can be tested alone.
 #pragma once
 
@@ -9,14 +10,17 @@
 #include <vector>
 
 #include "archive/records.h"
+#include "archive/result_codes.h"
 #include "handicap/ranking/race_ranking_profile.h"
 
 namespace ondara::handicap {
 
-// A race note that is exactly one of "DNF", "DNS", "DNC", "DSQ", "DNE".
-enum class ResultCode { None, Dnf, Dns, Dnc, Dsq, Dne };
-ResultCode resultCodeOf(const std::string& note);
-const char* resultCodeText(ResultCode code);  // "" for None
+using ondara::CodeCounts;
+using ondara::exchangeSort;
+using ondara::ResultCode;
+using ondara::resultCodeOf;
+using ondara::resultCodeText;
+using ondara::ScoringSystem;
 
 // Stand in for the corrected time of a coded boat and order the coded boats
 // after every finisher.
@@ -47,14 +51,7 @@ ResultCode classifiedCode(const BoatRec& b, int r);
 bool placeGivenByJury(const std::string& note);  // "RIP", "PEN"
 
 // Olympic 1, LowPoint 2; every other stored value scores as HighPoint.
-enum class ScoringSystem { Olympic, LowPoint, HighPoint };
 ScoringSystem scoringSystemOf(std::int16_t stored);
-
-// Boats of one scan by their code (DSQ and DNE counted together).
-struct CodeCounts {
-    int dnf = 0, dns = 0, dnc = 0, dsqOrDne = 0;
-    void add(ResultCode code);
-};
 
 // Table value of a finisher in position p of n boats (before the
 // coefficient): Olympic 0, 3, 5.7, 8, 10, 11.7, then p + 6; LowPoint p;
@@ -74,15 +71,5 @@ struct WorkEntry {
     ResultCode code = ResultCode::None;  // as classified
     int boat = 0;  // index of the boat in the caller's list
 };
-
-// The exchange sort of the classifications: for p = 2..n, for q = 1..p-1,
-// entries p and q swap when K(p) < K(q). Ascending, not stable: keys 5, 5, 3
-// end as the third, the second, the first.
-template <class Entry, class Key>
-void exchangeSort(std::vector<Entry>& list, Key key) {
-    for (std::size_t p = 1; p < list.size(); ++p)
-        for (std::size_t q = 0; q < p; ++q)
-            if (key(list[p]) < key(list[q])) std::swap(list[p], list[q]);
-}
 
 }  // namespace ondara::handicap

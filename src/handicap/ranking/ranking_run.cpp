@@ -1,37 +1,14 @@
 #include "handicap/ranking/ranking_run.h"
 
-#include <QMetaObject>
 #include <memory>
 
 #include "archive/text.h"
 #include "handicap/handicap_app.h"
-#include "ui_common/banner.h"
+#include "ui_common/run_frame.h"
 #include "ui_common/report_format.h"
 #include "ui_common/web_text_file.h"
 
 namespace ondara::handicap {
-
-namespace {
-
-void closeWindow(HandicapApp& app, const QString& name) {
-    if (QWidget* w = app.windows().find(name)) w->close();
-}
-
-// The end of a run waits until the click that started it is over: the
-// chooser is not closed under its own handler, and a web chain that shows
-// the chooser again gets a new one.
-void finishRun(HandicapApp& app, bool web) {
-    QMetaObject::invokeMethod(
-        &app,
-        [&app, web] {
-            closeWindow(app, QStringLiteral("Form12"));
-            closeWindow(app, QStringLiteral("Form11"));
-            if (web && app.state().FileWebSeguente) app.state().FileWebSeguente();
-        },
-        Qt::QueuedConnection);
-}
-
-}  // namespace
 
 RankingRun rankingRunFor(const HandicapState& st, bool byGroups, ui::ReportKind kind) {
     RankingRun run;
@@ -47,33 +24,22 @@ RankingRun rankingRunFor(const HandicapState& st, bool byGroups, ui::ReportKind 
 
 bool runRanking(HandicapApp& app, const RankingRun& run) {
     HandicapState& s = app.state();
-    auto closeBanner = [&app] { closeWindow(app, QStringLiteral("Form12")); };
+    ui::RunOutput output(app.platform(), run.web, run.webFile, run.documentName);
 
     // ondatempo makes the web file before the font check: a refused run
     // leaves it empty and closed.
-    std::unique_ptr<ui::WebTextFile> file;
-    auto beginFile = [&] {
-        file = std::make_unique<ui::WebTextFile>(app.platform(), run.webFile);
-        return file->begin();
-    };
-    if (run.web && !run.webFileAfterFontCheck && !beginFile()) return false;
+    if (run.web && !run.webFileAfterFontCheck && !output.begin()) return false;
     if (!ui::printFontCheck(app.platform(), s.PrintFont)) {
-        if (file) file->close();
+        output.finish();
         return false;
     }
-    if (run.web && run.webFileAfterFontCheck && !beginFile()) return false;
     // The print job too starts before any record is read: a printer that
     // fails leaves the archive as it was.
-    std::unique_ptr<ui::PrintedReport> paper;
-    if (!run.web) {
-        paper = std::make_unique<ui::PrintedReport>(app.platform(), run.documentName);
-        if (!paper->begin()) return false;
-    }
-    if (auto* banner = qobject_cast<ui::Banner*>(app.showWindow(QStringLiteral("Form12")))) banner->showNow();
+    if ((!run.web || run.webFileAfterFontCheck) && !output.begin()) return false;
+    ui::showBanner(app.windows(), QStringLiteral("Form12"));
     auto fail = [&] {
-        if (paper) paper->abort();
-        if (file) file->close();
-        closeBanner();
+        output.drop();
+        ui::closeWindow(app.windows(), QStringLiteral("Form12"));
         return false;
     };
 
@@ -89,19 +55,21 @@ bool runRanking(HandicapApp& app, const RankingRun& run) {
     for (const ScannedBoat& w : run.classify(boats))
         if (!app.writeBoat(w.recNo, w.rec)) return fail();
 
-    if (file) {
-        run.write(*file);
-        if (!file->close()) {
-            closeBanner();
-            return false;
-        }
-    } else {
-        paper->printFontSetup(s.PrintFont);
-        paper->startRows(ui::linesPerPageFor(run.kind, app.profile().raceRanking.rule, s.PrintFont.size));
-        run.write(*paper);
-        paper->end();
+    ui::ReportPage& page = output.page();
+    if (!run.web) {
+        page.printFontSetup(s.PrintFont);
+        page.startRows(ui::linesPerPageFor(run.kind, app.profile().raceRanking.rule, s.PrintFont.size));
     }
-    finishRun(app, run.web);
+    run.write(page);
+    if (!output.finish()) {
+        ui::closeWindow(app.windows(), QStringLiteral("Form12"));
+        return false;
+    }
+    std::function<void()> next;
+    if (run.web) next = [&app] {
+            if (app.state().FileWebSeguente) app.state().FileWebSeguente();
+        };
+    ui::finishRunLater(&app, app.windows(), QStringLiteral("Form12"), QStringLiteral("Form11"), std::move(next));
     return true;
 }
 

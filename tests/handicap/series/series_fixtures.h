@@ -6,6 +6,7 @@
 
 #include "archive/text.h"
 #include "support/harness.h"
+#include "support/report_checks.h"
 
 namespace ondara::testing {
 
@@ -43,6 +44,33 @@ inline BoatRec deletedBoat(BoatCut cut = BoatCut::Cut6) {
     b.generalTotal = 7.25;
     b.raw = b.encode(cut);
     return b;
+}
+
+// The column blocks as the reports write them: a rule of `rule` "=", the
+// titles, the rule again and an empty line. The standings, and the final of
+// two heats with its name column's title.
+inline std::vector<std::string> standingsColumnBlock(int rule) {
+    return {std::string(rule, '='),
+            ColumnLine()
+                .at(6, "N.Vel")
+                .at(20, "Gr.")
+                .at(25, "Nome yact")
+                .at(56, "Tipo")
+                .at(76, " Punteggi   ottenuti   nelle   varie   prove ")
+                .at(161, "Tot. punti "),
+            std::string(rule, '='), ""};
+}
+inline std::vector<std::string> finalColumnBlock(int rule, const std::string& nameTitle) {
+    return {std::string(rule, '='),
+            ColumnLine()
+                .at(6, "N.Vel")
+                .at(20, "Gr.")
+                .at(25, nameTitle)
+                .at(56, "Tipo")
+                .at(75, "Tot. 1^ Manche")
+                .at(96, "Tot. 2^ Manche")
+                .at(120, "Tot. finale"),
+            std::string(rule, '='), ""};
 }
 
 }  // namespace ondara::testing

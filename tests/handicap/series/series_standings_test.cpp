@@ -95,18 +95,6 @@ std::string row(const std::string& place, const std::string& key, const std::str
     return l.at(163, total);
 }
 
-std::vector<std::string> columnBlock(int rule) {
-    return {std::string(rule, '='),
-            ColumnLine()
-                .at(6, "N.Vel")
-                .at(20, "Gr.")
-                .at(25, "Nome yact")
-                .at(56, "Tipo")
-                .at(76, " Punteggi   ottenuti   nelle   varie   prove ")
-                .at(161, "Tot. punti "),
-            std::string(rule, '='), ""};
-}
-
 const std::vector<std::string> kGeneralRows = {
     row(" 1 ", "ITA 101   ", " 1 ", "ALBATROS DEL MA", "FIRST 31.7", {"1.0", "2.0", "3.0"}, "3.0"),
     row(" 1 ", "ITA 202   ", " 2 ", "BORA", "X-332", {"2.0", "1.0", "5.0"}, "3.0"),
@@ -145,11 +133,11 @@ std::vector<std::string> goldenWebpt(const Profile& p) {
         return join(join({ColumnLine().at(10, kTitle), ColumnLine().at(10, std::string(39, '=')), "",
                           ColumnLine().at(4, kEvent30).at(50, "1^  MANCHE"), "",
                           ColumnLine().at(4, stamp()).at(60, kDiscards1)},
-                         columnBlock(165)),
+                         standingsColumnBlock(165)),
                     kGeneralRows);
     return join(join({ColumnLine().at(8, kEvent30), ColumnLine().at(8, kTitle).at(60, "1^  MANCHE"), "",
                       ColumnLine().at(4, stamp()).at(60, kDiscards1)},
-                     columnBlock(175)),
+                     standingsColumnBlock(175)),
                 kGeneralRows);
 }
 
@@ -158,11 +146,11 @@ std::vector<std::string> goldenWebpct(const Profile& p) {
         return join(join({ColumnLine().at(4, kGroupsTitle), ColumnLine().at(4, std::string(50, '=')), "",
                           ColumnLine().at(4, kEvent30).at(50, "1^  MANCHE"), "",
                           ColumnLine().at(4, stamp()).at(60, kDiscards1)},
-                         columnBlock(162)),
+                         standingsColumnBlock(162)),
                     groupRows(27));
     return join(join({ColumnLine().at(20, kGroupsTitle), "", ColumnLine().at(4, kEvent30).at(40, "1^  MANCHE"), "",
                       ColumnLine().at(4, stamp()).at(60, kDiscards1)},
-                     columnBlock(165)),
+                     standingsColumnBlock(165)),
                 groupRows(33));
 }
 
@@ -489,7 +477,7 @@ TEST(SeriesStandings, PaperTitleBlockAndRows) {
             EXPECT_EQ(lines[1].size, 5);
             EXPECT_EQ(lines[2].text, ColumnLine().at(4, stamp()).at(100, kDiscards1).str());
             EXPECT_EQ(lines[2].size, 5);
-            const auto block = columnBlock(l.ruleLength);
+            const auto block = standingsColumnBlock(l.ruleLength);
             EXPECT_EQ(lines[3].text, block[0]);
             EXPECT_EQ(lines[4].text, block[1]);
             EXPECT_EQ(lines[5].text, block[2]);

@@ -73,19 +73,6 @@ struct FinalRun {
     std::string heat1, heat2;
 };
 
-std::vector<std::string> columnBlock(int rule, const std::string& nameTitle) {
-    return {std::string(rule, '='),
-            ColumnLine()
-                .at(6, "N.Vel")
-                .at(20, "Gr.")
-                .at(25, nameTitle)
-                .at(56, "Tipo")
-                .at(75, "Tot. 1^ Manche")
-                .at(96, "Tot. 2^ Manche")
-                .at(120, "Tot. finale"),
-            std::string(rule, '='), ""};
-}
-
 std::string line(const std::string& place, const std::string& key, const std::string& group, const std::string& name,
                  const std::string& type, const std::string& h1, const std::string& h2, const std::string& total,
                  int groupColumn = 21, int nameColumn = 25) {
@@ -137,16 +124,16 @@ const std::string kEvent30 = padText("FINALE DEL GOLFO", 30);
 std::vector<std::string> goldenWeb2m(const Profile& p) {
     const bool dist = p.isTimeOnDistance();
     return join(join({ColumnLine().at(dist ? 5 : 20, kTitle), "", ColumnLine().at(10, kEvent30)},
-                     columnBlock(155, dist ? "Nome yacht" : "Nome yact")),
+                     finalColumnBlock(155, dist ? "Nome yacht" : "Nome yact")),
                 generalLines());
 }
 
 std::vector<std::string> goldenWeb2mc(const Profile& p) {
     if (p.isTimeOnDistance())
         return join(join({ColumnLine().at(5, kGroupsTitle), "", ColumnLine().at(10, kEvent30)},
-                         columnBlock(153, "Nome yact")),
+                         finalColumnBlock(153, "Nome yact")),
                     groupLines(22, 26, 36, true));
-    return join(join({ColumnLine().at(5, kTitle), "", ColumnLine().at(10, kEvent30)}, columnBlock(162, "Nome yact")),
+    return join(join({ColumnLine().at(5, kTitle), "", ColumnLine().at(10, kEvent30)}, finalColumnBlock(162, "Nome yact")),
                 groupLines(21, 25, 33, false));
 }
 
