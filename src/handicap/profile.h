@@ -10,10 +10,10 @@
 #include <string>
 
 #include "archive/records.h"
-#include "handicap/archive_menu_texts.h"
-#include "handicap/arrival_texts.h"
-#include "handicap/boat_entry_texts.h"
-#include "handicap/event_texts.h"
+#include "handicap/boats/archive_menu_texts.h"
+#include "handicap/arrivals/arrival_texts.h"
+#include "handicap/boats/boat_entry_texts.h"
+#include "handicap/event/event_texts.h"
 #include "handicap/lists/list_texts.h"
 #include "handicap/boats/boat_view_texts.h"
 #include "handicap/ranking/race_ranking_profile.h"

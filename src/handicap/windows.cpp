@@ -3,23 +3,23 @@
 #include "handicap/form1.h"
 #include "handicap/handicap_app.h"
 // -- archive menu, sorts, help viewer
-#include "handicap/form2.h"
+#include "handicap/boats/form2.h"
 #include "ui_common/banner.h"
 #include "ui_common/help_viewer.h"
 
 // -- boat entry and deletion
-#include "handicap/form3.h"
-#include "handicap/form4.h"
+#include "handicap/boats/form3.h"
+#include "handicap/boats/form4.h"
 
 // -- event header and race table
-#include "handicap/form18.h"
-#include "handicap/form19.h"
+#include "handicap/event/form18.h"
+#include "handicap/event/form19.h"
 
 // -- race data and arrival entry
-#include "handicap/entry_setups.h"
-#include "handicap/form10.h"
-#include "handicap/form8.h"
-#include "handicap/form9.h"
+#include "handicap/arrivals/entry_setups.h"
+#include "handicap/arrivals/form10.h"
+#include "handicap/arrivals/form8.h"
+#include "handicap/arrivals/form9.h"
 
 // -- race classification and race chooser
 #include "handicap/ranking/form11.h"

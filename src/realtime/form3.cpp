@@ -72,12 +72,14 @@ void Form3::showMode(bool add) {
     OK33->setVisible(add);
     setWindowTitle(add ? QStringLiteral("AGGIUNGI BARCA")
                        : QStringLiteral("CARICAMENTO  ARCHIVIO          ") + app().state().ArchiveName);
+    ui::fitCaption(this);
 }
 
 // Another archive: its keys and marker are found before the next store.
 void Form3::archiveChanged() {
     appender_.archiveReplaced();
     setWindowTitle(QStringLiteral("CARICAMENTO ARCHIVIO       ") + app().state().ArchiveName);
+    ui::fitCaption(this);
 }
 
 void Form3::resetBoxes() {

@@ -31,6 +31,7 @@ Form4::Form4(RealApp& app) : RealWindow(app, QStringLiteral("Form4")) {
     buttons->addWidget(OK43);
     outer->addLayout(buttons);
     resetBoxes();
+    ui::fitCaption(this);
 }
 
 void Form4::resetBoxes() {

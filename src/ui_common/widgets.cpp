@@ -1,6 +1,9 @@
 #include "ui_common/widgets.h"
 
 #include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QtMath>
 #include <QVBoxLayout>
 
 #include "platform/cp1252.h"
@@ -34,16 +37,41 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text) {
     return l;
 }
 
+void fitCaption(QWidget* window) {
+    QFont f = window->font();
+    f.setBold(true);
+    const QFontMetrics fm(f);
+    const int need = fm.horizontalAdvance(window->windowTitle()) + 6 * fm.height();
+    window->setMinimumWidth(qMin(need, 640));
+}
+
+int widthForCapitals(const QLineEdit* box, int characters) {
+    const QFontMetrics fm(box->font());
+    // The letters of Italian names, each as often as the others.
+    static const QString kCapitals = QStringLiteral("ABCDEFGHILMNOPQRSTUVZ");
+    const qreal perChar = fm.horizontalAdvance(kCapitals) / qreal(kCapitals.size());
+    const int text = qCeil(perChar * characters) + 2;  // and the cursor
+    QStyleOptionFrame opt;
+    opt.initFrom(box);
+    opt.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box);
+    const QMargins m = box->textMargins();
+    return box->style()
+        ->sizeFromContents(QStyle::CT_LineEdit, &opt, QSize(text + m.left() + m.right(), fm.height()), box)
+        .width();
+}
+
 QLineEdit* lineEdit(QWidget* parent, const QString& name, int width) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
     if (width <= 0) return box;
     setTypedWidth(box, width);
-    const QFontMetrics fm(box->font());
-    box->setMinimumWidth(fm.averageCharWidth() * (qMin(width, 30) + 3));
+    // Names, sail numbers and codes are typed in capitals, far wider than
+    // the font's average character: the box holds its full width of them.
+    const int room = widthForCapitals(box, qMin(width, 30));
+    box->setMinimumWidth(room);
     // Short boxes keep their size, with room for a stored text a little
     // wider than the typed width (a date of 10 in a box of 8).
-    if (width <= 10) box->setMaximumWidth(fm.averageCharWidth() * (width + 5));
+    if (width <= 10) box->setMaximumWidth(room + QFontMetrics(box->font()).averageCharWidth() * 2);
     return box;
 }
 

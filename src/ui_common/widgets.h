@@ -48,6 +48,14 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
 
 QLabel* label(QWidget* parent, const QString& name, const QString& text);
 
+// A small window made at least as wide as its caption in a title bar
+// (bold, with the window's buttons), so the caption is not cut; at most
+// 640 pixels, for a caption that ends in a long path.
+void fitCaption(QWidget* window);
+
+// The width a box needs to show `characters` capital letters whole.
+int widthForCapitals(const QLineEdit* box, int characters);
+
 // A box that takes `width` typed characters (ui::setTypedWidth) and is as
 // wide as they are; short boxes keep that size, long ones may grow. Width
 // 0: no limit and no size of its own (a box that only shows).

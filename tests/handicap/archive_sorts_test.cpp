@@ -7,7 +7,7 @@
 #include <random>
 
 #include "archive/text.h"
-#include "handicap/archive_sorts.h"
+#include "handicap/boats/archive_sorts.h"
 #include "support/file_faults.h"
 #include "support/harness.h"
 

@@ -4,7 +4,7 @@
 
 #include <QLineEdit>
 
-#include "handicap/form8.h"
+#include "handicap/arrivals/form8.h"
 #include "support/harness.h"
 
 namespace ondara::testing {

@@ -2,8 +2,6 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
-#include <QStyle>
-#include <QStyleOptionFrame>
 
 #include "archive/keyed_record_edit.h"
 #include "archive/text.h"
@@ -166,13 +164,7 @@ TEST(BoatView, NamesInCapitalsShowWhole) {
         for (const char* name : {"TEXT2", "TEXT3"}) {
             auto* box = run.prog.control<QLineEdit>(run.name, name);
             ASSERT_NE(box, nullptr);
-            QStyleOptionFrame opt;
-            opt.initFrom(box);
-            opt.rect = box->rect();
-            opt.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box);
-            const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &opt, box);
-            const int room = contents.width() - box->textMargins().left() - box->textMargins().right() - 4;
-            EXPECT_LE(QFontMetrics(box->font()).horizontalAdvance(box->text().trimmed()), room)
+            EXPECT_LE(QFontMetrics(box->font()).horizontalAdvance(box->text().trimmed()), textRoomOf(box))
                 << name << " " << box->text().toStdString();
         }
     }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "handicap/bsf_equivalent.h"
+#include "handicap/lists/bsf_equivalent.h"
 
 using ondara::handicap::bsfEquivalent;
 

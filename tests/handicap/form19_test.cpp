@@ -7,7 +7,7 @@
 #include <QTextLayout>
 
 #include "archive/text.h"
-#include "handicap/form19.h"
+#include "handicap/event/form19.h"
 #include "support/harness.h"
 #include "ui_common/window_registry.h"
 

@@ -1,9 +1,9 @@
 // The order of the list of times.
-#include "handicap/list_of_times.h"
+#include "handicap/arrivals/list_of_times.h"
 
 #include "archive/text.h"
 #include "arrivals_fixture.h"
-#include "handicap/form10.h"
+#include "handicap/arrivals/form10.h"
 #include "support/harness.h"
 
 using namespace ondara;

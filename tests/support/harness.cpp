@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <QTextEdit>
 #include <QPlainTextEdit>
@@ -217,6 +219,19 @@ void ProgramDriver::settle() { QCoreApplication::sendPostedEvents(nullptr, QEven
 void ProgramDriver::runPending() {
     QCoreApplication::sendPostedEvents();
     settle();
+}
+
+}  // namespace ondara::testing
+
+namespace ondara::testing {
+
+int textRoomOf(const QLineEdit* box) {
+    QStyleOptionFrame opt;
+    opt.initFrom(box);
+    opt.rect = box->rect();
+    opt.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box);
+    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &opt, box);
+    return contents.width() - box->textMargins().left() - box->textMargins().right() - 4;
 }
 
 }  // namespace ondara::testing

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <QDir>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -66,6 +67,9 @@ BoatRec readBoatAt(const std::string& path, int n, BoatCut cut = BoatCut::Cut6);
 EventHeader readHeaderAt(const std::string& path);
 std::int64_t recordCountOf(const std::string& path, int recordLength = RecordLength);
 QByteArray fileBytes(const std::string& path);
+
+// The width a box has for its text, inside its frame, margins and cursor.
+int textRoomOf(const QLineEdit* box);
 
 // Drives any program's windows in-process: windows by name through the
 // program's registry, controls by object name. A program's driver derives

@@ -1,7 +1,7 @@
 #include "handicap/lists/participant_list.h"
 
 #include "archive/text.h"
-#include "handicap/bsf_equivalent.h"
+#include "handicap/lists/bsf_equivalent.h"
 #include "handicap/handicap_app.h"
 #include "ui_common/arrival_sheet.h"
 #include "ui_common/banner.h"

@@ -1,6 +1,6 @@
 #include "handicap/web/web_participant_list.h"
 
-#include "handicap/bsf_equivalent.h"
+#include "handicap/lists/bsf_equivalent.h"
 #include "handicap/handicap_app.h"
 #include "ui_common/web_text_file.h"
 

@@ -1,4 +1,4 @@
-#include "handicap/arrival_texts.h"
+#include "handicap/arrivals/arrival_texts.h"
 
 #include "handicap/profile.h"
 

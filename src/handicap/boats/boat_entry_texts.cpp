@@ -1,4 +1,4 @@
-#include "handicap/boat_entry_texts.h"
+#include "handicap/boats/boat_entry_texts.h"
 
 #include "handicap/profile.h"
 

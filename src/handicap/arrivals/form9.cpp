@@ -1,12 +1,12 @@
-#include "handicap/form9.h"
+#include "handicap/arrivals/form9.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "archive/text.h"
-#include "handicap/arrival_entry.h"
-#include "handicap/form8.h"
+#include "handicap/arrivals/arrival_entry.h"
+#include "handicap/arrivals/form8.h"
 #include "ui_common/comma_guard.h"
 #include "ui_common/race_restart.h"
 #include "ui_common/widgets.h"

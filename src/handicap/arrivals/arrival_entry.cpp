@@ -1,4 +1,4 @@
-#include "handicap/arrival_entry.h"
+#include "handicap/arrivals/arrival_entry.h"
 
 #include "archive/text.h"
 

@@ -1,11 +1,11 @@
-#include "handicap/form8.h"
+#include "handicap/arrivals/form8.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "handicap/form10.h"
+#include "handicap/arrivals/form10.h"
 #include "ui_common/widgets.h"
 
 namespace ondara::handicap {

@@ -1,8 +1,8 @@
-#include "handicap/form10.h"
+#include "handicap/arrivals/form10.h"
 
 #include "archive/boat_scan.h"
-#include "handicap/arrival_entry.h"
-#include "handicap/list_of_times.h"
+#include "handicap/arrivals/arrival_entry.h"
+#include "handicap/arrivals/list_of_times.h"
 
 namespace ondara::handicap {
 

@@ -1,10 +1,10 @@
-#include "handicap/form4.h"
+#include "handicap/boats/form4.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
-#include "handicap/boat_entry.h"
+#include "handicap/boats/boat_entry.h"
 #include "ui_common/deletion_window.h"
 #include "ui_common/widgets.h"
 

@@ -6,7 +6,7 @@
 #include <QRadioButton>
 #include <memory>
 
-#include "handicap/arrival_entry.h"
+#include "handicap/arrivals/arrival_entry.h"
 #include "handicap/handicap_app.h"
 #include "ui_common/note_options.h"
 

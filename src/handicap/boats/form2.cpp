@@ -1,9 +1,9 @@
-#include "handicap/form2.h"
+#include "handicap/boats/form2.h"
 
 #include <QEvent>
 #include <QVBoxLayout>
 
-#include "handicap/archive_sorts.h"
+#include "handicap/boats/archive_sorts.h"
 #include "ui_common/archive_menu.h"
 #include "ui_common/banner.h"
 #include "ui_common/widgets.h"

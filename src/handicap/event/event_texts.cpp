@@ -1,4 +1,4 @@
-#include "handicap/event_texts.h"
+#include "handicap/event/event_texts.h"
 
 #include "handicap/profile.h"
 

@@ -1,4 +1,4 @@
-#include "handicap/list_of_times.h"
+#include "handicap/arrivals/list_of_times.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "handicap/boat_entry.h"
+#include "handicap/boats/boat_entry.h"
 
 #include "archive/text.h"
 

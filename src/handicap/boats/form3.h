@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "handicap/boat_entry.h"
+#include "handicap/boats/boat_entry.h"
 #include "handicap/handicap_app.h"
 #include "ui_common/boat_entry_window.h"
 

@@ -5,7 +5,7 @@
 #include <QHash>
 #include <QPointer>
 
-#include "handicap/archive_menu_texts.h"
+#include "handicap/boats/archive_menu_texts.h"
 #include "handicap/handicap_app.h"
 #include "ui_common/menu_label.h"
 

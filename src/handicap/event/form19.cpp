@@ -1,4 +1,4 @@
-#include "handicap/form19.h"
+#include "handicap/event/form19.h"
 
 #include <QFontMetricsF>
 #include <QFormLayout>

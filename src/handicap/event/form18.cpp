@@ -1,4 +1,4 @@
-#include "handicap/form18.h"
+#include "handicap/event/form18.h"
 
 #include <QFormLayout>
 #include <QGroupBox>

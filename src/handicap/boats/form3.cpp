@@ -1,4 +1,4 @@
-#include "handicap/form3.h"
+#include "handicap/boats/form3.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>

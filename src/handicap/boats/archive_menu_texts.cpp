@@ -1,4 +1,4 @@
-#include "handicap/archive_menu_texts.h"
+#include "handicap/boats/archive_menu_texts.h"
 
 #include "handicap/profile.h"
 

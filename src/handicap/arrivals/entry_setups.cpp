@@ -1,4 +1,4 @@
-#include "handicap/entry_setups.h"
+#include "handicap/arrivals/entry_setups.h"
 
 #include "handicap/handicap_app.h"
 

@@ -1,4 +1,4 @@
-#include "handicap/bsf_equivalent.h"
+#include "handicap/lists/bsf_equivalent.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "handicap/archive_sorts.h"
+#include "handicap/boats/archive_sorts.h"
 
 #include "archive/boat_scan.h"
 #include "archive/text.h"
