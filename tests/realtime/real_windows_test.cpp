@@ -63,6 +63,13 @@ struct Reale {
     }
 };
 
+// Form17's File menu with the two heat archives chosen.
+void chooseHeats(Reale& r, const std::string& heat1, const std::string& heat2) {
+    r.p().platform.answerFile(QString::fromStdString(heat1));
+    r.p().platform.answerFile(QString::fromStdString(heat2));
+    r.p().click("Form17", "manche1");
+}
+
 TEST(RealForm13, ChecksTheNumberOfDiscards) {
     Reale r(fleet(3));
     r.p().click("Form1", "Label6");
@@ -120,9 +127,7 @@ TEST(RealForm17, FileMenuWithAnEmptyHeat) {
     std::ofstream(heat2, std::ios::trunc);
     r.p().click("Form1", "Label9");
     ASSERT_TRUE(r.open("Form17"));
-    r.p().platform.answerFile(QString::fromStdString(heat1));
-    r.p().platform.answerFile(QString::fromStdString(heat2));
-    r.p().click("Form17", "manche1");
+    chooseHeats(r, heat1, heat2);
     EXPECT_EQ(r.p().platform.messageTexts(), QStringList{"L' archivio derive e' vuoto"});
     ASSERT_EQ(r.p().platform.fileRequests.size(), 2u);
     const auto& d = r.p().platform.fileRequests[0];
@@ -145,9 +150,7 @@ TEST(RealForm17, PrintsAndCloses) {
     writeRealArchive(heat1, makeRealHeader(), {boat(1, 0, 3)});
     writeRealArchive(heat2, makeRealHeader(), {boat(1, 0, 4)});
     r.p().click("Form1", "Label9");
-    r.p().platform.answerFile(QString::fromStdString(heat1));
-    r.p().platform.answerFile(QString::fromStdString(heat2));
-    r.p().click("Form17", "manche1");
+    chooseHeats(r, heat1, heat2);
     r.p().click("Form17", "CM3D1");
     RealProgram::runPending();
     EXPECT_EQ(r.printJobs(), 1);
@@ -308,9 +311,7 @@ TEST(RealWebChain, TwoHeatsAtOnce) {
     RealProgram::runPending();
     EXPECT_EQ(r.p().platform.lastMessage(), "Non sono stati caricati i file delle 2 manche");
     r.flags(0, 0, 0, 1);
-    r.p().platform.answerFile(QString::fromStdString(heat1));
-    r.p().platform.answerFile(QString::fromStdString(heat2));
-    r.p().click("Form17", "manche1");
+    chooseHeats(r, heat1, heat2);
     r.p().click("Form17", "CM3D1");
     RealProgram::runPending();
     EXPECT_TRUE(r.hasWeb("web2md.txt"));
@@ -436,9 +437,7 @@ TEST(RealWebChain, AllFourFilesInOneChain) {
     RealProgram::runPending();
     EXPECT_TRUE(r.hasWeb("webptd.txt"));
     ASSERT_TRUE(r.open("Form17"));
-    r.p().platform.answerFile(QString::fromStdString(heat1));
-    r.p().platform.answerFile(QString::fromStdString(heat2));
-    r.p().click("Form17", "manche1");
+    chooseHeats(r, heat1, heat2);
     r.p().click("Form17", "CM3D1");
     RealProgram::runPending();
     RealProgram::runPending();
