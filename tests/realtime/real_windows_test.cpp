@@ -203,6 +203,20 @@ TEST(RealForm6, PagesOfTwentyTwoAndTwentyThree) {
     }
 }
 
+TEST(RealForm6, TheMenuRebuildsTheFirstPageOfAnOpenList) {
+    Reale r(fleet(30));
+    r.p().click("Form1", "Label2");
+    r.p().click("Form7", "Label1");
+    RealProgram::runPending();
+    r.p().click("Form6", "OK61");
+    ASSERT_EQ(rowsOn(screen(r)), 8);
+    r.p().click("Form1", "Label2");
+    r.p().click("Form7", "Label1");
+    RealProgram::runPending();
+    EXPECT_EQ(rowsOn(screen(r)), 22);
+    EXPECT_TRUE(r.p().control<QPushButton>("Form6", "OK61")->isEnabled());
+}
+
 TEST(RealForm7, EmptyOrDamagedArchive) {
     {
         TempInstall inst;
