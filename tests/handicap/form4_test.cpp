@@ -212,3 +212,23 @@ TEST(Form4Leave, FineEsciAndTheEscKeyOfEachBuild) {
         EXPECT_EQ(prog.window(F4), nullptr);
     }
 }
+
+TEST(Form4Delete, BoatWindowsAreAsWideAsTheirCaption) {
+    // Narrow forms under a long caption: the title bar must not cut it.
+    for (const handicap::Profile* p : {&handicap::Profile::timeOnTime(), &handicap::Profile::timeOnDistance()}) {
+        TempInstall inst;
+        HandicapProgram prog(inst, *p);
+        ASSERT_TRUE(prog.start());
+        openDelete(prog);
+        ASSERT_NE(prog.window(F4), nullptr);
+        EXPECT_TRUE(captionFits(prog.window(F4))) << prog.window(F4)->windowTitle().toStdString();
+        for (int add : {0, 1}) {
+            prog.state().AddMode = add;
+            QWidget* entry = prog.app().showWindow(QStringLiteral("Form3"));
+            ASSERT_NE(entry, nullptr);
+            EXPECT_TRUE(captionFits(entry)) << entry->windowTitle().toStdString();
+            entry->close();
+            runPending();
+        }
+    }
+}

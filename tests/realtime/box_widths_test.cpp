@@ -45,13 +45,7 @@ TEST(RealBoxWidths, SmallWindowsAreAsWideAsTheirCaption) {
     ASSERT_TRUE(prog.start());
     auto holdsCaption = [](QWidget* w) {
         ASSERT_NE(w, nullptr);
-        w->show();
-        QApplication::processEvents();
-        QFont f = w->font();
-        f.setBold(true);
-        const QFontMetrics fm(f);
-        EXPECT_GE(w->width(), fm.horizontalAdvance(w->windowTitle()) + 3 * fm.height())
-            << w->windowTitle().toStdString();
+        EXPECT_TRUE(captionFits(w)) << w->windowTitle().toStdString();
     };
     prog.click("Form1", "Label1");
     prog.click("Form2", "Label7");

@@ -225,6 +225,15 @@ void ProgramDriver::runPending() {
 
 namespace ondara::testing {
 
+bool captionFits(QWidget* w) {
+    w->show();
+    QApplication::processEvents();
+    QFont f = w->font();
+    f.setBold(true);
+    const QFontMetrics fm(f);
+    return w->width() >= fm.horizontalAdvance(w->windowTitle()) + 3 * fm.height();
+}
+
 int textRoomOf(const QLineEdit* box) {
     QStyleOptionFrame opt;
     opt.initFrom(box);

@@ -70,6 +70,9 @@ QByteArray fileBytes(const std::string& path);
 
 // The width a box has for its text, inside its frame, margins and cursor.
 int textRoomOf(const QLineEdit* box);
+// True when a shown window is wide enough for its caption in a bold title
+// font with room for the title bar's buttons.
+bool captionFits(QWidget* window);
 
 // Drives any program's windows in-process: windows by name through the
 // program's registry, controls by object name. A program's driver derives

@@ -84,6 +84,7 @@ void Form3::showMode(bool add) {
     OK31->setVisible(!add);
     OK33->setVisible(add);
     setWindowTitle(add ? kAddCaption : kCreateCaption);
+    ui::fitCaption(this);
 }
 
 void Form3::archiveChanged() { entry_.archiveReplaced(); }

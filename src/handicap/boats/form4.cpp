@@ -34,6 +34,7 @@ Form4::Form4(HandicapApp& app) : HandicapWindow(app, QStringLiteral("Form4")) {
     outer->addLayout(buttons);
 
     resetBoxes();
+    ui::fitCaption(this);
 }
 
 void Form4::resetBoxes() {
