@@ -116,7 +116,9 @@ TEST(BoatView, RoundTripChangesOnlyWhatWasTyped) {
         EXPECT_EQ(run.text("Text9(4)"), "DNF");
         EXPECT_EQ(run.text("TEXT7M(12)"), "12");
         EXPECT_EQ(run.window()->findChild<QLineEdit*>("Text10(1)") != nullptr, v.percentage);
-        if (v.percentage) EXPECT_EQ(run.text("Text10(1)"), "20");
+        if (v.percentage) {
+            EXPECT_EQ(run.text("Text10(1)"), "20");
+        }
         run.set("TEXT2", "NOME DICIASSETTE!");
         run.set("Text6", "7");
         run.set("TEXT7H(5)", "011");  // one digit cut: "01", tidied to 1

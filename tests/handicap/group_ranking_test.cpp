@@ -105,8 +105,8 @@ TEST(GroupRanking, GoldenWebFileOfEachScheme) {
             int place;
             double groupPoints;
             double generalPoints;
-        } stored[] = {{2, 2, inside ? 3 : 5.7, 5.7}, {3, 1, 0, 0},  {4, 3, inside ? 10 : 13, 13},
-                      {5, 1, inside ? 0 : 5.7, 5.7}, {6, 2, inside ? 3 : 10, 10}};
+        } stored[] = {{2, 2, inside ? 3 : 5.7, 5.7}, {3, 1, 0, 0},  {4, 3, inside ? 10.0 : 13.0, 13},
+                      {5, 1, inside ? 0 : 5.7, 5.7}, {6, 2, inside ? 3.0 : 10.0, 10}};
         for (const Stored& s : stored) {
             SCOPED_TRACE(s.rec);
             const BoatRec b = run.boatAt(s.rec);

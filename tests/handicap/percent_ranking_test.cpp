@@ -190,7 +190,9 @@ TEST(PercentRanking, GoldenWebFiles) {
             EXPECT_EQ(general ? after.groupPoints[3] : after.generalPoints[3],
                       general ? before.groupPoints[3] : before.generalPoints[3]);
         }
-        if (!general) EXPECT_EQ(QByteArray::fromStdString(readRecord(run.path, 7)), faroBefore);
+        if (!general) {
+            EXPECT_EQ(QByteArray::fromStdString(readRecord(run.path, 7)), faroBefore);
+        }
     }
 }
 

@@ -148,7 +148,9 @@ TEST(RealClassificationRun, WritesBackOnlyThePointsOfTheRace) {
     const std::size_t at2 = 1 * 300 + 132 + 8, at4 = 3 * 300 + 132 + 8;
     for (std::size_t i = 0; i < before.size(); ++i) {
         const bool points = (i >= at2 && i < at2 + 8) || (i >= at4 && i < at4 + 8);
-        if (!points) ASSERT_EQ(before[i], after[i]) << "byte " << i;
+        if (!points) {
+            ASSERT_EQ(before[i], after[i]) << "byte " << i;
+        }
     }
     EXPECT_EQ(f.boat(2).points[2], 3);    // Olympic, arrival 2
     EXPECT_EQ(f.boat(4).points[2], 5.7);  // arrival 3

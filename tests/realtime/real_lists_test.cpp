@@ -42,7 +42,7 @@ RealBoatRec crew(const std::string& nation, const std::string& sail, const std::
 std::vector<RealBoatRec> fleet(int n) {
     std::vector<RealBoatRec> boats;
     for (int i = 1; i <= n; ++i) {
-        char sail[8];
+        char sail[16];
         std::snprintf(sail, sizeof sail, "%03d", i);
         boats.push_back(crew("ITA", sail, "SCAFO"));
     }

@@ -128,9 +128,10 @@ TEST(RealStandings, RacesRunCountsAsZeroToSixteen) {
         const std::string text = fileText(f.webFile("webptd.txt"));
         // No race columns without races: the total alone at column 139.
         const std::string row = text.substr(text.find(ColumnLine().at(1, " 1 ").at(7, "ITA").str()));
-        if (stored <= 0)
+        if (stored <= 0) {
             EXPECT_EQ(row.substr(0, row.find("\r\n")), ColumnLine().at(1, " 1 ").at(7, "ITA 1     ").at(22, padText("A", 17))
                                                            .at(139, "0.0").str());
+        }
     }
 }
 

@@ -21,7 +21,7 @@ namespace {
 const QString kDamaged = QStringLiteral("ARCHIVIO ROVINATO");
 
 RealBoatRec boat(int i, double points = 0, double total = 0) {
-    char sail[8];
+    char sail[16];
     std::snprintf(sail, sizeof sail, "%03d", i);
     RealBoatRec b = makeRealBoat("ITA", sail, "SCAFO " + std::to_string(i));
     b.points[1] = points;

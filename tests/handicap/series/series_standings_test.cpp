@@ -163,7 +163,9 @@ void expectOnlyTotalsChanged(const QByteArray& before, const QByteArray& after, 
         const auto off = static_cast<std::size_t>(i % RecordLength);
         const bool total = off >= totalOffset && off < totalOffset + 8 &&
                            std::find(recNos.begin(), recNos.end(), rec) != recNos.end();
-        if (!total) ASSERT_EQ(before[i], after[i]) << "record " << rec << " byte " << off;
+        if (!total) {
+            ASSERT_EQ(before[i], after[i]) << "record " << rec << " byte " << off;
+        }
     }
 }
 
