@@ -49,9 +49,9 @@ ListWindowParts buildListWindow(QWidget* window, QMenuBar* bar, const ListWindow
     const int n = static_cast<int>(buttons.size());
     const int gap = (w - n * kButtonWidth) / (n + 1);
     for (int i = 0; i < n; ++i) {
-        const ListWindowButton& spec = buttons[static_cast<std::size_t>(i)];
-        QPushButton* b = button(window, spec.name, spec.caption);
-        if (spec.click) QObject::connect(b, &QPushButton::clicked, window, spec.click);
+        const ListWindowButton& entry = buttons[static_cast<std::size_t>(i)];
+        QPushButton* b = button(window, entry.name, entry.caption);
+        if (entry.click) QObject::connect(b, &QPushButton::clicked, window, entry.click);
         b->setGeometry(gap + i * (kButtonWidth + gap), top + h + 6, kButtonWidth, 28);
         parts.buttons.push_back(b);
     }
