@@ -35,8 +35,8 @@ HandicapApp::HandicapApp(platform::Platform& platform, const Profile& profile)
 
 // The windows go before the state they use.
 HandicapApp::~HandicapApp() {
-    windows().closeAll();
-    for (QWidget* w : windows().openWindows()) delete w;
+    // While the program's own state is still there for the windows' close.
+    deleteWindows();
 }
 
 void HandicapApp::takeHeader(const std::string& raw) { state_.HeaderBuffer = EventHeader::decode(raw); }

@@ -29,8 +29,8 @@ RealApp::RealApp(platform::Platform& platform) : ui::ScorerApp(platform, realSet
 
 // The windows go before the state they use.
 RealApp::~RealApp() {
-    windows().closeAll();
-    for (QWidget* w : windows().openWindows()) delete w;
+    // While the program's own state is still there for the windows' close.
+    deleteWindows();
 }
 
 const ui::FileMenuTexts& RealApp::fileMenu() {

@@ -12,11 +12,14 @@ void ProgramBase::deleteWindows() {
 }
 
 void ProgramBase::exit(int code) {
-    if (exited_) return;
-    exited_ = true;
+    if (exiting_) return;
+    exiting_ = true;
     exitCode_ = code;
+    // Not yet exited while the windows close: a boat entry left open still
+    // closes its archive's list.
     windows_.closeAll();
     aboutToExit();
+    exited_ = true;
     emit exited(code);
 }
 

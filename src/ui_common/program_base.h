@@ -1,7 +1,6 @@
 // The application object of a program whose windows live in one registry
 // and that ends with its main window Form1: exit, exit status and the start
-// routine's view of it. The scorers have their own; the updater, the
-// launcher and the time-difference calculators derive from this.
+// routine's view of it. Every program's application object derives from it.
 #pragma once
 
 #include <QObject>
@@ -46,6 +45,7 @@ protected:
 
 private:
     int exitCode_ = 0;
+    bool exiting_ = false;
     bool exited_ = false;
 };
 

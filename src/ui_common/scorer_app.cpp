@@ -14,12 +14,8 @@ namespace ondara::ui {
 
 ScorerWindow::ScorerWindow(ScorerApp& app, const QString& objectName) : Window(objectName), scorer_(app) {}
 
-ScorerApp::ScorerApp(platform::Platform& platform, ScorerSetup setup) : platform_(platform), setup_(std::move(setup)) {}
+ScorerApp::ScorerApp(platform::Platform& platform, ScorerSetup setup) : ProgramBase(platform), setup_(std::move(setup)) {}
 
-ScorerApp::~ScorerApp() {
-    windows_.closeAll();
-    for (QWidget* w : windows_.openWindows()) delete w;
-}
 
 bool ScorerApp::start() {
     ScorerState& s = scorerState();
@@ -27,7 +23,7 @@ bool ScorerApp::start() {
     s.copyName = setup_.copyProposal;
     std::optional<std::string> install = readInstallFolder(platform_);
     if (!install) {
-        exitCode_ = 2;
+        setExitCode(2);
         return false;
     }
     s.InstallFolder = *install;
@@ -36,13 +32,13 @@ bool ScorerApp::start() {
         platform_.inform(QStringLiteral("La cartella dei dati non esiste:\n") +
                              QFile::decodeName(s.DataFolder.c_str()) + QStringLiteral("\nIl programma termina."),
                          platform::Icon::Critical);
-        exitCode_ = 2;
+        setExitCode(2);
         return false;
     }
     const std::string path = s.DataFolder + setup_.defaultArchive;
     if (!s.archive.open(path, kind().recordLength)) {
         fileError(path, s.archive.lastError());
-        exitCode_ = 2;
+        setExitCode(2);
         return false;
     }
     s.RecPos = 1;
@@ -53,16 +49,9 @@ bool ScorerApp::start() {
     return true;
 }
 
-void ScorerApp::exit(int code) {
-    if (exiting_) return;
-    exiting_ = true;
-    exitCode_ = code;
-    // Windows first: a boat entry left open still closes its archive's list.
-    windows_.closeAll();
-    scorerState().archive.close();
-    exited_ = true;
-    emit exited(code);
-}
+void ScorerApp::aboutToExit() { scorerState().archive.close(); }
+
+QString ScorerApp::pdfFolder() { return QString::fromStdString(scorerState().DataFolder + "stampe"); }
 
 QWidget* ScorerApp::showWindow(const QString& name) {
     if (!windows_.has(name)) {

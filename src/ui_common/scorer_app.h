@@ -13,6 +13,7 @@
 #include "archive/record_file.h"
 #include "platform/platform.h"
 #include "ui_common/first_key.h"
+#include "ui_common/program_base.h"
 #include "ui_common/window_registry.h"
 
 namespace ondara::ui {
@@ -76,25 +77,19 @@ private:
     ScorerApp& scorer_;
 };
 
-class ScorerApp : public QObject {
+class ScorerApp : public ProgramBase {
     Q_OBJECT
 public:
     ScorerApp(platform::Platform& platform, ScorerSetup setup);
-    ~ScorerApp() override;
 
     // Start-up: settings file, data folder, default archive, state; shows
     // Form1. False (after a message) when the program cannot start.
-    bool start();
-    bool hasExited() const { return exited_; }
-    int exitCode() const { return exitCode_; }
-    // Closes the channels and every window; ends the program.
-    void exit(int code = 0);
+    bool start() override;
+    QString pdfFolder() override;
 
     virtual ScorerState& scorerState() = 0;
     const ScorerSetup& setup() const { return setup_; }
     const ArchiveKind& kind() const { return *setup_.kind; }
-    platform::Platform& platform() { return platform_; }
-    WindowRegistry& windows() { return windows_; }
     // Shows a window by name; a window this version lacks gets a message.
     QWidget* showWindow(const QString& name);
 
@@ -126,10 +121,9 @@ public:
     bool openArchive(const std::string& path, const QString& shownName);
     QString archiveCaption(const QString& prefix);
 
-signals:
-    void exited(int code);
-
 protected:
+    // The channels close after the windows.
+    void aboutToExit() override;
     // Record 1 as the gate read it, into the program's header buffer.
     virtual void takeHeader(const std::string& raw) = 0;
     // The windows every scorer has: Form15 (help viewer), Form16 (sort
@@ -137,12 +131,7 @@ protected:
     void registerCommonWindows();
 
 private:
-    platform::Platform& platform_;
     ScorerSetup setup_;
-    WindowRegistry windows_;
-    bool exiting_ = false;
-    bool exited_ = false;
-    int exitCode_ = 0;
 };
 
 }  // namespace ondara::ui
